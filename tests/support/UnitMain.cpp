@@ -1,0 +1,11 @@
+// Test main for tests without widgets: a QCoreApplication, so that posted messages and
+// queued signals can be delivered.
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
