@@ -1,0 +1,78 @@
+// Face choice and the greyed look of disabled buttons.
+#include "platform/ui/BitmapButton.h"
+
+#include "platform/ui/Window.h"
+#include "resources/Resources.h"
+
+#include <QPainter>
+#include <map>
+
+namespace platform {
+
+namespace {
+    constexpr int kUpFaceBase = 1000;
+    constexpr int kPressedFaceBase = 3000;
+    constexpr int kFocusedFaceBase = 5000;
+    const QColor kFaceGrey(192, 192, 192);
+
+    const QImage& cachedGreyFace(int id)
+    {
+        static std::map<int, QImage> faces;
+        auto found = faces.find(id);
+        if (found == faces.end())
+            found = faces.emplace(id, greyedFace(resources::bitmap(kUpFaceBase + id))).first;
+        return found->second;
+    }
+}
+
+BitmapButton::BitmapButton(Window* owner, int id, const QRect& place)
+    : QAbstractButton(owner->client())
+    , m_owner(owner)
+    , m_id(id)
+{
+    setGeometry(place);
+    setFocusPolicy(Qt::StrongFocus);
+    owner->addControl(id, this);
+    connect(this, &QAbstractButton::clicked, this, [this] { m_owner->onCommand(m_id); });
+}
+
+QImage BitmapButton::currentFace() const
+{
+    if (!isEnabled())
+        return cachedGreyFace(m_id);
+    if (isDown())
+        return resources::bitmap(kPressedFaceBase + m_id);
+    if (hasFocus())
+        return resources::bitmap(kFocusedFaceBase + m_id);
+    return resources::bitmap(kUpFaceBase + m_id);
+}
+
+void BitmapButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QImage face = currentFace();
+    // A button larger than its face (the compact layout) shows the face centred on grey.
+    if (face.size() != size())
+        p.fillRect(rect(), kFaceGrey);
+    p.drawImage((width() - face.width()) / 2, (height() - face.height()) / 2, face);
+}
+
+QImage greyedFace(const QImage& face)
+{
+    // Inside the button's frame, the black glyph becomes dark grey with a white shadow, the
+    // old desktop's look of a disabled control.
+    QImage grey = face.convertToFormat(QImage::Format_ARGB32);
+    constexpr int kFrame = 2;
+    const QRgb black = qRgb(0, 0, 0);
+    for (int y = kFrame; y < face.height() - kFrame; ++y)
+        for (int x = kFrame; x < face.width() - kFrame; ++x)
+            if (face.pixel(x, y) == black) {
+                grey.setPixel(x, y, qRgb(128, 128, 128));
+                if (x + 1 < face.width() - kFrame && y + 1 < face.height() - kFrame
+                    && face.pixel(x + 1, y + 1) != black)
+                    grey.setPixel(x + 1, y + 1, qRgb(255, 255, 255));
+            }
+    return grey;
+}
+
+} // namespace platform

@@ -1,0 +1,32 @@
+// A push button that shows only a bitmap face from the program's resources, chosen by its
+// control id: 1000 + id up, 3000 + id pressed, 5000 + id with the focus; greyed when disabled.
+// It is never a default button, and reports a click to its window's command handler by id.
+#pragma once
+
+#include <QAbstractButton>
+
+namespace platform {
+
+class Window;
+
+class BitmapButton : public QAbstractButton {
+public:
+    BitmapButton(Window* owner, int id, const QRect& place);
+
+    int id() const { return m_id; }
+    // The face the button shows now, as painted.
+    QImage currentFace() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    Window* owner() const { return m_owner; }
+
+private:
+    Window* m_owner;
+    int m_id;
+};
+
+// A face with its glyph greyed out, as a disabled button shows it.
+QImage greyedFace(const QImage& face);
+
+} // namespace platform
