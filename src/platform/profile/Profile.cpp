@@ -1,0 +1,111 @@
+// The profile functions on files: read the whole file, apply the text rules, and replace the
+// file atomically when a write changes it.
+#include "platform/profile/Profile.h"
+
+#include "platform/profile/AtomicFile.h"
+#include "platform/profile/ProfileText.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace profile {
+
+namespace {
+    std::optional<std::string> readValue(
+        std::string_view section, std::string_view key, const std::string& path)
+    {
+        std::string contents;
+        if (readWholeFile(path, contents) != ReadResult::Read)
+            return std::nullopt;
+        return findValue(contents, section, key);
+    }
+
+    std::string nonEmptyVariable(const char* name)
+    {
+        const char* value = std::getenv(name);
+        return value ? std::string(value) : std::string();
+    }
+
+    std::string homeDirectory()
+    {
+        std::string home = nonEmptyVariable("HOME");
+        if (!home.empty())
+            return home;
+        if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir)
+            return entry->pw_dir;
+        return ".";
+    }
+}
+
+int getPrivateProfileInt(
+    std::string_view section, std::string_view key, int defaultValue, const std::string& path)
+{
+    std::optional<std::string> value = readValue(section, key, path);
+    if (!value || value->empty())
+        return defaultValue;
+    return parseInt(*value);
+}
+
+std::string getPrivateProfileString(std::string_view section, std::string_view key,
+    std::string_view defaultValue, const std::string& path)
+{
+    std::optional<std::string> value = readValue(section, key, path);
+    return value ? std::move(*value) : std::string(defaultValue);
+}
+
+bool writePrivateProfileString(
+    std::string_view section, std::string_view key, const char* value, const std::string& path)
+{
+    std::string contents;
+    // A file that exists but cannot be read must not be replaced by one holding a single key.
+    if (readWholeFile(path, contents) == ReadResult::Failed)
+        return false;
+    std::string newContents;
+    switch (editValue(contents, section, key, value, newContents)) {
+    case EditResult::Refused:
+        return false;
+    case EditResult::Unchanged:
+        return true;
+    case EditResult::Changed:
+        break;
+    }
+    return replaceFile(path, newContents);
+}
+
+std::string getProfileString(
+    std::string_view section, std::string_view key, std::string_view defaultValue)
+{
+    return getPrivateProfileString(section, key, defaultValue, winIniPath());
+}
+
+bool writeProfileString(std::string_view section, std::string_view key, const char* value)
+{
+    std::string path = winIniPath();
+    if (value) {
+        // ~/.config/quibrel does not exist before the first write.
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    }
+    return writePrivateProfileString(section, key, value, path);
+}
+
+std::string winIniPath()
+{
+    std::string overridden = nonEmptyVariable("QUIBREL_WININI");
+    if (!overridden.empty())
+        return overridden;
+    std::string config = nonEmptyVariable("XDG_CONFIG_HOME");
+    if (config.empty())
+        config = homeDirectory() + "/.config";
+    return config + "/quibrel/WIN.INI";
+}
+
+void deleteFile(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::remove(path, error);
+}
+
+} // namespace profile
