@@ -1,0 +1,19 @@
+// The program's pictures, compiled in: bitmap button faces by resource id and icon frames by
+// name. The pixel art lives as XPM text beside this file.
+#pragma once
+
+#include <QImage>
+#include <string_view>
+
+namespace resources {
+
+// A bitmap by resource id: button faces 1000 + id (up), 3000 + id (pressed) and
+// 5000 + id (focused) for the buttons 101..113. A null image for an unknown id.
+QImage bitmap(int id);
+
+// A 32 x 32 icon frame by resource name, matched without regard to case ("disc1" .. "disc4",
+// "cd_rom1", "cd_rom2", "speaker1" .. "speaker4", "line1", "line2", "bopra1", "bopra2").
+// A null image for an unknown name.
+QImage icon(std::string_view name);
+
+} // namespace resources
