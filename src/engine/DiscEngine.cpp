@@ -1,0 +1,37 @@
+// Construction of the engine and the two utilities the whole program uses.
+#include "engine/DiscEngine.h"
+
+#include "platform/system/Process.h"
+
+#include <algorithm>
+#include <memory>
+#include <strings.h>
+
+DiscEngine::DiscEngine()
+{
+    iniPath = programDir() + "QBREL.INI";
+    auto os = platform::environmentValue("OS");
+    isWindowsNT = os && strcasecmp(os->c_str(), "WINDOWS_NT") == 0;
+}
+
+DiscEngine& createDiscEngine()
+{
+    static std::unique_ptr<DiscEngine> engine;
+    engine = std::make_unique<DiscEngine>();
+    discEngine = engine.get();
+    return *engine;
+}
+
+std::string zeroPadText(std::int32_t value)
+{
+    auto text = std::to_string(value);
+    return value < 10 ? "0" + text : text;
+}
+
+std::string programDir() { return platform::programDirectory(); }
+
+void setTitle(TitleSlot& slot, std::string_view text)
+{
+    slot.fill('\0');
+    std::copy_n(text.begin(), std::min(text.size(), slot.size() - 1), slot.begin());
+}

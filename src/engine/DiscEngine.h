@@ -1,0 +1,98 @@
+// The one object that holds what the player knows about the drive and the disc: the open
+// CD-audio device, the disc's identity, titles, play state and play order, and the option
+// flags loaded from the settings file. Other parts of the program read and write its fields
+// directly; it has no accessors and is never destroyed or replaced while the program runs.
+#pragma once
+
+#include "platform/ui/WindowHandle.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// A disc's identity: its length in whole seconds (minutes * 60 + seconds; frames dropped).
+using DiscId = std::int32_t;
+
+constexpr int kTitleSlots = 100;
+constexpr int kTitleSlotBytes = 50; // zero-terminated Latin-1 text, at most 49 characters
+using TitleSlot = std::array<char, kTitleSlotBytes>;
+
+enum PlayState : std::uint8_t { Stopped = 0, Paused = 1, Playing = 2, NoDisc = 3 };
+enum PlayMode : std::uint8_t { Normal = 0, Shuffled = 1, Programmed = 2 };
+
+class DiscEngine {
+public:
+    DiscEngine();
+    virtual ~DiscEngine() = default;
+
+    // Device operations.
+    virtual void openDevice();
+    virtual void closeDevice();
+    // Fills the title slots from the disc index, or with default titles; true when found.
+    virtual bool lookupTitles();
+    virtual void readDisc();
+    virtual void stopPlay(bool rewind);
+    virtual void playTrack(std::uint8_t track);
+    virtual bool checkMedia();
+
+    void resetPosition();
+    int checkSettingsVersion();
+    void loadSettings();
+    void readVolume();
+    void setVolume(std::uint8_t step);
+    void shuffleOrder();
+    // Rewrites the disc index with this disc's record; false (after telling the user) when
+    // the index could not be written.
+    bool writeDiscRecord();
+
+    std::array<TitleSlot, kTitleSlots> titles {};
+    std::uint8_t trackCount = 0;
+    std::uint8_t currentTrack = 0;
+    std::uint8_t playMode = Normal;
+    std::uint8_t orderPos = 0;
+    std::uint8_t playState = Stopped;
+    std::uint16_t deviceId = 0;
+    // deviceId names an instance that is still open, also after an open that found no disc
+    // (deviceOpen false); openDevice closes it first so that instances never pile up.
+    bool deviceIdOpen = false;
+    std::uint8_t orderCount = 0;
+    std::array<std::uint8_t, 256> playOrder {}; // entries 1..255; entry 0 unused
+    bool repeatOn = false;
+    bool mediaPresent = false;
+    bool deviceOpen = false;
+    bool discRemoved = false;
+    std::uint32_t lastError = 0;
+    DiscId discId = 0;
+    std::uint32_t lastMode = 0;
+    std::string iniPath; // programDir() + "QBREL.INI"; not cut to a fixed size (paths can be long)
+    bool volumeEnabled = false;
+    std::uint16_t volumeLevel = 0;
+    std::int16_t audioChannel = -1;
+    std::uint8_t iconGroup = 0;
+    std::uint8_t iconLastFrame = 0;
+    std::uint8_t iconFrame = 0;
+    bool animatedIcons = false;
+    bool alwaysOnTop = false;
+    bool smallFootprint = false;
+    bool eventSounds = false;
+    bool isWindowsNT = false;
+    bool autoStart = false;
+    bool autoStop = false;
+    platform::WindowHandle notifyWindow = platform::kNoWindow;
+};
+
+// The program-wide reference to the one engine; set by the main window's constructor.
+inline DiscEngine* discEngine = nullptr;
+
+// Creates the engine that discEngine refers to from now on. The program does so once; tests
+// start each case with a fresh one.
+DiscEngine& createDiscEngine();
+
+// Decimal text of value with a "0" in front when value is below 10 (so -1 gives "0-1").
+std::string zeroPadText(std::int32_t value);
+
+// The directory of the program's own file, ending in '/'.
+std::string programDir();
+
+// Copies text into a title slot, cut to 49 characters, zero-filled after it.
+void setTitle(TitleSlot& slot, std::string_view text);

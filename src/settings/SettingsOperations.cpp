@@ -1,0 +1,32 @@
+// The engine's two operations on the settings file: loading the options at start and bringing
+// the file to the current version.
+#include "engine/DiscEngine.h"
+#include "platform/profile/Profile.h"
+#include "settings/SettingsFile.h"
+
+using namespace settings;
+
+void DiscEngine::loadSettings()
+{
+    animatedIcons = readFlag(*this, kAnimated);
+    alwaysOnTop = readFlag(*this, kOnTop);
+    autoStart = readFlag(*this, kAutoStart);
+    autoStop = readFlag(*this, kAutoStop);
+    volumeEnabled = readFlag(*this, kVolume);
+    eventSounds = readFlag(*this, kEventSounds);
+    // Kept as read: the window limits the group where it picks icons with it.
+    iconGroup = static_cast<std::uint8_t>(readNumber(*this, kIconGroup, 0));
+    audioChannel = static_cast<std::int16_t>(readNumber(*this, kAudioChannel, -1));
+    smallFootprint = readFlag(*this, kWinSize);
+}
+
+int DiscEngine::checkSettingsVersion()
+{
+    int version = readNumber(*this, kVersion, 0);
+    if (version != kSettingsVersion) {
+        // A file of another version starts again from the version key alone.
+        profile::deleteFile(iniPath);
+        writeNumber(*this, kVersion, kSettingsVersion);
+    }
+    return version;
+}
