@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Whole-process CPU time and peak memory of the device playing, for the demo disc and for a
+# .cue image, through the silent real-time output (or the sound server with AUDIO=sink).
+# Usage: bench/device_cpu.sh BUILD_DIR [SECONDS]
+set -euo pipefail
+build="${1:?build directory}"
+seconds="${2:-30}"
+tool="$build/tests/device_play"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+"$tool" --make-image "$work"
+# A longer image: the two-track disc's data repeated into one long track.
+for _ in $(seq 60); do cat "$work/disc.bin"; done > "$work/long.bin"
+printf 'FILE "long.bin" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n' > "$work/long.cue"
+audio="${AUDIO:-null}"
+for disc in demo "$work/long.cue"; do
+    /usr/bin/time -f "%U %S %M" -o "$work/time" env QUIBREL_AUDIO="$audio" QUIBREL_CDROM="$disc" \
+        DEVICE_PLAY_SECONDS="$seconds" "$tool" 1 >/dev/null
+    read -r user sys rss < "$work/time"
+    awk -v u="$user" -v s="$sys" -v r="$rss" -v n="$seconds" -v d="$(basename "$disc")" 'BEGIN {
+        cpu = (u + s) / n * 60;
+        printf "%-10s CPU %.2f s per minute of playback (%.2f%% of one core), peak RSS %.1f MB\n", d, cpu, cpu / 60 * 100, r / 1024 }'
+done

@@ -1,0 +1,245 @@
+// libcdio behind the drive interface. The handle is reopened on every refresh, because
+// libcdio keeps the table of contents it read at open time; libcdio's own log lines are
+// caught so that a bad path gives one line of ours instead of several of its.
+#include "platform/cdrom/CdioDrive.h"
+
+#include <bit>
+#include <cctype>
+#include <cdio/cdio.h>
+#include <cdio/logging.h>
+#include <cdio/mmc.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <sys/stat.h>
+
+namespace cdrom {
+
+namespace {
+    std::mutex logMutex;
+    std::string lastLibraryMessage;
+
+    void keepLibraryMessage(cdio_log_level_t level, const char* message)
+    {
+        if (level < CDIO_LOG_WARN || !message)
+            return;
+        std::lock_guard lock(logMutex);
+        lastLibraryMessage = message;
+    }
+
+    void installQuietLog()
+    {
+        static bool installed = [] {
+            cdio_log_set_handler(keepLibraryMessage);
+            return true;
+        }();
+        (void)installed;
+    }
+
+    void reportOnce(const std::string& path, const std::string& reason)
+    {
+        static std::mutex mutex;
+        static std::set<std::string> reported;
+        std::lock_guard lock(mutex);
+        if (reported.insert(path).second)
+            std::fprintf(stderr, "quibrel: cannot open CD drive or image %s: %s\n", path.c_str(),
+                reason.c_str());
+    }
+
+    bool endsWith(const std::string& s, const char* suffix)
+    {
+        std::size_t n = std::strlen(suffix);
+        if (s.size() < n)
+            return false;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i])
+                return false;
+        }
+        return true;
+    }
+
+    bool fileExists(const std::string& path)
+    {
+        struct stat info;
+        return ::stat(path.c_str(), &info) == 0;
+    }
+}
+
+struct CdioDrive::Handle {
+    CdIo_t* cdio = nullptr;
+    ~Handle()
+    {
+        if (cdio)
+            cdio_destroy(cdio);
+    }
+};
+
+CdioDrive::CdioDrive(std::string path)
+    : m_path(std::move(path))
+    , m_image(endsWith(m_path, ".cue") || endsWith(m_path, ".toc") || endsWith(m_path, ".nrg")
+          || endsWith(m_path, ".bin"))
+{
+    installQuietLog();
+}
+
+CdioDrive::~CdioDrive() = default;
+
+std::string CdioDrive::firstHardwareDrive()
+{
+    installQuietLog();
+    std::string found;
+    if (char** drives = cdio_get_devices(DRIVER_DEVICE)) {
+        if (drives[0])
+            found = drives[0];
+        cdio_free_device_list(drives);
+    }
+    return found;
+}
+
+bool CdioDrive::openLocked()
+{
+    closeLocked();
+    if (!fileExists(m_path)) {
+        reportOnce(m_path, std::strerror(errno));
+        return false;
+    }
+    {
+        std::lock_guard lock(logMutex);
+        lastLibraryMessage.clear();
+    }
+    CdIo_t* cdio = nullptr;
+    if (endsWith(m_path, ".cue"))
+        cdio = cdio_open_cue(m_path.c_str());
+    else if (endsWith(m_path, ".bin"))
+        cdio = cdio_open_bincue(m_path.c_str());
+    else if (endsWith(m_path, ".toc"))
+        cdio = cdio_open_cdrdao(m_path.c_str());
+    else if (endsWith(m_path, ".nrg"))
+        cdio = cdio_open_nrg(m_path.c_str());
+    else
+        cdio = cdio_open(m_path.c_str(), DRIVER_DEVICE);
+    if (!cdio) {
+        std::lock_guard lock(logMutex);
+        reportOnce(m_path,
+            lastLibraryMessage.empty() ? "not a CD drive or a readable disc image"
+                                       : lastLibraryMessage);
+        return false;
+    }
+    m_handle = std::make_unique<Handle>();
+    m_handle->cdio = cdio;
+    return true;
+}
+
+void CdioDrive::closeLocked() { m_handle.reset(); }
+
+Media CdioDrive::refresh(TableOfContents& toc)
+{
+    std::lock_guard lock(m_mutex);
+    toc.tracks.clear();
+    if (m_image && m_doorOpen)
+        return Media::DoorOpen;
+    if (!openLocked())
+        return Media::Absent;
+    CdIo_t* cdio = m_handle->cdio;
+    if (!m_image && mmc_get_tray_status(cdio) == 1)
+        return Media::DoorOpen;
+    track_t first = cdio_get_first_track_num(cdio);
+    track_t count = cdio_get_num_tracks(cdio);
+    if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0)
+        return Media::Absent;
+    for (track_t i = first; i < first + count; ++i) {
+        lsn_t start = cdio_get_track_lsn(cdio, i);
+        lsn_t next = i + 1 < first + count ? cdio_get_track_lsn(cdio, static_cast<track_t>(i + 1))
+                                           : cdio_get_track_lsn(cdio, CDIO_CDROM_LEADOUT_TRACK);
+        if (start == CDIO_INVALID_LSN || next == CDIO_INVALID_LSN || next < start) {
+            toc.tracks.clear();
+            return Media::Absent;
+        }
+        toc.tracks.push_back(
+            { start, next - start, cdio_get_track_format(cdio, i) == TRACK_FORMAT_AUDIO });
+    }
+    return Media::Present;
+}
+
+ReadResult CdioDrive::read(int first, int count, std::int16_t* samples)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_handle)
+        return ReadResult::Gone;
+    if (cdio_read_audio_sectors(m_handle->cdio, samples, first, static_cast<unsigned>(count))
+        == DRIVER_OP_SUCCESS) {
+        if constexpr (std::endian::native == std::endian::big) {
+            for (int i = 0; i < count * kSamplesPerSector; ++i)
+                samples[i] = static_cast<std::int16_t>(
+                    __builtin_bswap16(static_cast<std::uint16_t>(samples[i])));
+        }
+        return ReadResult::Ok;
+    }
+    return probeLocked() == Media::Present ? ReadResult::BadSector : ReadResult::Gone;
+}
+
+Media CdioDrive::probeLocked()
+{
+    if (m_image) {
+        if (m_doorOpen)
+            return Media::DoorOpen;
+        return m_handle && fileExists(m_path) ? Media::Present : Media::Absent;
+    }
+    if (!m_handle) {
+        if (!openLocked())
+            return Media::Absent;
+        track_t count = cdio_get_num_tracks(m_handle->cdio);
+        return count == CDIO_INVALID_TRACK || count == 0 ? Media::Absent : Media::Present;
+    }
+    if (mmc_get_tray_status(m_handle->cdio) == 1)
+        return Media::DoorOpen;
+    if (cdio_get_media_changed(m_handle->cdio) == 1) {
+        // A disc left or came: only a fresh table of contents tells which.
+        m_handle.reset();
+        return Media::Absent;
+    }
+    return Media::Present;
+}
+
+Media CdioDrive::probe()
+{
+    std::lock_guard lock(m_mutex);
+    return probeLocked();
+}
+
+void CdioDrive::openDoor()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_image) {
+        m_doorOpen = true;
+        return;
+    }
+    if (m_handle) {
+        CdIo_t* cdio = m_handle->cdio;
+        m_handle->cdio = nullptr;
+        m_handle.reset();
+        cdio_eject_media(&cdio); // frees the handle
+        if (cdio)
+            cdio_destroy(cdio);
+    } else {
+        CdIo_t* cdio = cdio_open(m_path.c_str(), DRIVER_DEVICE);
+        if (cdio)
+            cdio_eject_media(&cdio);
+        if (cdio)
+            cdio_destroy(cdio);
+    }
+}
+
+void CdioDrive::closeDoor()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_image) {
+        m_doorOpen = false;
+        return;
+    }
+    m_handle.reset();
+    cdio_close_tray(m_path.c_str(), nullptr);
+}
+
+} // namespace cdrom

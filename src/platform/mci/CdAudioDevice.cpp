@@ -1,0 +1,497 @@
+// The device's commands. Every answer comes from the state kept here and the table of
+// contents read at open or door-close time; the drive is touched on this thread only by the
+// commands that wait for it (open, door). What the worker threads report arrives as queued
+// calls on m_context, and notices leave only through platform::postMessage.
+#include "platform/mci/CdAudioDevice.h"
+
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/Mixer.h"
+#include "platform/cdrom/DriveChoice.h"
+
+#include <QObject>
+#include <algorithm>
+#include <array>
+
+namespace mci {
+
+using cdrom::kFramesPerSector;
+using cdrom::kSectorsPerSecond;
+using cdrom::Media;
+
+namespace {
+    constexpr std::uint32_t kOpenFlags
+        = MCI_NOTIFY | MCI_WAIT | MCI_OPEN_SHAREABLE | MCI_OPEN_TYPE | MCI_OPEN_TYPE_ID;
+    constexpr std::uint32_t kSetFlags
+        = MCI_NOTIFY | MCI_WAIT | MCI_SET_DOOR_OPEN | MCI_SET_DOOR_CLOSED | MCI_SET_TIME_FORMAT;
+    constexpr std::uint32_t kStatusFlags = MCI_NOTIFY | MCI_WAIT | MCI_STATUS_ITEM | MCI_TRACK;
+    constexpr std::uint32_t kPlayFlags = MCI_NOTIFY | MCI_WAIT | MCI_FROM | MCI_TO;
+    constexpr std::uint32_t kSeekFlags = MCI_NOTIFY | MCI_WAIT | MCI_SEEK_TO_START | MCI_TO;
+    constexpr std::uint32_t kPlainFlags = MCI_NOTIFY | MCI_WAIT;
+
+    struct ErrorText {
+        ErrorCode code;
+        const char* text;
+    };
+    constexpr std::array kErrorTexts {
+        ErrorText {
+            MCIERR_NOT_AUDIO_TRACK, "The track is a data track; only audio tracks can be played." },
+        ErrorText { MCIERR_NO_DRIVER, "The CD-audio device is not available." },
+        ErrorText { MCIERR_BAD_DEVICE_ID, "The device id does not name an open CD-audio device." },
+        ErrorText { MCIERR_BAD_DEVICE_TYPE, "Only the CD-audio device type can be opened here." },
+        ErrorText { MCIERR_NOT_SHAREABLE,
+            "The CD-audio device is already open and cannot be shared this way." },
+        ErrorText { MCIERR_UNSUPPORTED_COMMAND, "The CD-audio device does not know this command." },
+        ErrorText { MCIERR_BAD_FLAGS,
+            "The command was given flags that it does not take or that contradict each other." },
+        ErrorText { MCIERR_BAD_PARAMETER_BLOCK,
+            "The command was given no parameter block or one of the wrong kind." },
+        ErrorText { MCIERR_BAD_TIME_FORMAT,
+            "The CD-audio device works only in the track/minute/second/frame format." },
+        ErrorText { MCIERR_BAD_STATUS_ITEM, "The CD-audio device does not know this status item." },
+        ErrorText { MCIERR_NO_MEDIA, "There is no disc in the drive." },
+        ErrorText { MCIERR_DOOR_OPEN, "The drive door is open." },
+        ErrorText { MCIERR_TRACK_OUT_OF_RANGE, "The disc has no track with this number." },
+        ErrorText {
+            MCIERR_POSITION_OUT_OF_RANGE, "The position lies beyond the end of its track." },
+        ErrorText { MCIERR_BAD_RANGE, "The end of the range to play lies before its start." },
+        ErrorText { MCIERR_CANNOT_WAIT,
+            "A play cannot wait for its end; ask for a completion notice instead." },
+    };
+
+    template <typename Block> Block* blockOf(ParamBlock parms)
+    {
+        Block* const* block = std::get_if<Block*>(&parms);
+        return block ? *block : nullptr;
+    }
+
+    platform::WindowHandle callbackOf(ParamBlock parms)
+    {
+        return std::visit(
+            [](auto* block) { return block ? block->callback : platform::kNoWindow; }, parms);
+    }
+}
+
+struct CdAudioDevice::Instance {
+    std::unique_ptr<cdrom::Drive> drive;
+    std::unique_ptr<cdrom::DiscReader> reader; // declared after drive: stops before it goes
+};
+
+CdAudioDevice::CdAudioDevice(Parts parts)
+    : m_parts(std::move(parts))
+    , m_context(std::make_unique<QObject>())
+{
+    m_parts.output->start(*m_parts.mixer);
+    QObject* context = m_context.get();
+    m_parts.mixer->setRangeListener([this, context](std::uint64_t token) {
+        QMetaObject::invokeMethod(
+            context, [this, token] { rangeEnded(token); }, Qt::QueuedConnection);
+    });
+}
+
+CdAudioDevice::~CdAudioDevice()
+{
+    m_parts.mixer->setRangeListener(nullptr);
+    if (m_playing) {
+        m_parts.output->discardQueued();
+        m_parts.mixer->cdStream().restart();
+    }
+    m_instance.reset();
+}
+
+cdrom::DiscReader* CdAudioDevice::reader() const
+{
+    return m_instance ? m_instance->reader.get() : nullptr;
+}
+
+std::string CdAudioDevice::errorString(ErrorCode error)
+{
+    for (const ErrorText& entry : kErrorTexts) {
+        if (entry.code == error)
+            return entry.text;
+    }
+    return {};
+}
+
+ErrorCode CdAudioDevice::sendCommand(
+    DeviceId device, std::uint32_t command, std::uint32_t flags, ParamBlock parms)
+{
+    ErrorCode result = 0;
+    if (command == MCI_OPEN) {
+        result = open(flags, blockOf<OpenParms>(parms));
+        device = result == 0 ? blockOf<OpenParms>(parms)->deviceId : device;
+    } else if (std::find(m_openIds.begin(), m_openIds.end(), device) == m_openIds.end()) {
+        return MCIERR_BAD_DEVICE_ID;
+    } else {
+        switch (command) {
+        case MCI_CLOSE:
+            result = (flags & ~kPlainFlags) ? MCIERR_BAD_FLAGS : close(device);
+            break;
+        case MCI_SET:
+            result = (flags & ~kSetFlags) ? MCIERR_BAD_FLAGS : set(flags, blockOf<SetParms>(parms));
+            break;
+        case MCI_STATUS:
+            result = (flags & ~kStatusFlags) ? MCIERR_BAD_FLAGS
+                                             : status(flags, blockOf<StatusParms>(parms));
+            break;
+        case MCI_PLAY:
+            result = (flags & ~kPlayFlags) ? MCIERR_BAD_FLAGS
+                                           : play(device, flags, blockOf<PlayParms>(parms));
+            break;
+        case MCI_SEEK:
+            result
+                = (flags & ~kSeekFlags) ? MCIERR_BAD_FLAGS : seek(flags, blockOf<SeekParms>(parms));
+            break;
+        case MCI_STOP:
+            if (flags & ~kPlainFlags)
+                return MCIERR_BAD_FLAGS;
+            if (m_playing)
+                m_position = heardFrame();
+            stopPlaying(MCI_NOTIFY_ABORTED);
+            break;
+        default:
+            return MCIERR_UNSUPPORTED_COMMAND;
+        }
+    }
+    // A play's notice comes at its end; every other notified command is done on return.
+    if (result == 0 && command != MCI_PLAY && (flags & MCI_NOTIFY)) {
+        if (platform::WindowHandle window = callbackOf(parms))
+            platform::postMessage(window, MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, device);
+    }
+    return result;
+}
+
+ErrorCode CdAudioDevice::open(std::uint32_t flags, OpenParms* parms)
+{
+    if (!parms)
+        return MCIERR_BAD_PARAMETER_BLOCK;
+    if ((flags & ~kOpenFlags) || !(flags & MCI_OPEN_TYPE) || !(flags & MCI_OPEN_TYPE_ID))
+        return MCIERR_BAD_DEVICE_TYPE;
+    if ((parms->deviceType & 0xFFFF) != MCI_DEVTYPE_CD_AUDIO)
+        return MCIERR_BAD_DEVICE_TYPE;
+    bool shareable = flags & MCI_OPEN_SHAREABLE;
+    if (!m_openIds.empty() && (m_exclusive || !shareable))
+        return MCIERR_NOT_SHAREABLE;
+
+    if (!m_instance) {
+        m_instance = std::make_unique<Instance>();
+        m_instance->drive = m_parts.openDrive();
+        m_media = m_instance->drive->refresh(m_toc);
+        m_position = discStart();
+        QObject* context = m_context.get();
+        cdrom::DiscReader::Listener listener;
+        listener.driveGone = [this, context](std::uint64_t generation) {
+            QMetaObject::invokeMethod(
+                context, [this, generation] { driveGone(generation); }, Qt::QueuedConnection);
+        };
+        listener.mediaChanged = [this, context](Media media, const cdrom::TableOfContents& toc) {
+            QMetaObject::invokeMethod(
+                context, [this, media, toc] { mediaChanged(media, toc); }, Qt::QueuedConnection);
+        };
+        m_instance->reader = std::make_unique<cdrom::DiscReader>(*m_instance->drive,
+            m_parts.mixer->cdStream(), std::move(listener), m_parts.readerMode, m_media);
+    } else if (m_media != Media::Present && !m_playing) {
+        // The program opens again and again while it waits for a disc: look once more.
+        m_media = m_instance->drive->refresh(m_toc);
+        m_position = discStart();
+        m_instance->reader->setKnownMedia(m_media);
+    }
+
+    DeviceId id = 1;
+    while (std::find(m_openIds.begin(), m_openIds.end(), id) != m_openIds.end())
+        ++id;
+    m_openIds.push_back(id);
+    m_exclusive = !shareable;
+    parms->deviceId = id;
+    return 0;
+}
+
+ErrorCode CdAudioDevice::close(DeviceId device)
+{
+    if (m_notice && m_notice->device == device && m_playing) {
+        m_position = heardFrame();
+        stopPlaying(MCI_NOTIFY_ABORTED);
+    }
+    std::erase(m_openIds, device);
+    if (m_openIds.empty()) {
+        if (m_playing)
+            m_position = heardFrame();
+        stopPlaying(MCI_NOTIFY_ABORTED);
+        m_instance.reset();
+        m_exclusive = false;
+    }
+    return 0;
+}
+
+ErrorCode CdAudioDevice::set(std::uint32_t flags, const SetParms* parms)
+{
+    if ((flags & MCI_SET_DOOR_OPEN) && (flags & MCI_SET_DOOR_CLOSED))
+        return MCIERR_BAD_FLAGS;
+    if (flags & MCI_SET_TIME_FORMAT) {
+        if (!parms)
+            return MCIERR_BAD_PARAMETER_BLOCK;
+        if (parms->timeFormat != MCI_FORMAT_TMSF)
+            return MCIERR_BAD_TIME_FORMAT;
+    }
+    if (flags & (MCI_SET_DOOR_OPEN | MCI_SET_DOOR_CLOSED)) {
+        stopPlaying(MCI_NOTIFY_ABORTED);
+        cdrom::Drive& drive = *m_instance->drive;
+        if (flags & MCI_SET_DOOR_OPEN) {
+            drive.openDoor();
+            m_media = Media::DoorOpen;
+            m_toc.tracks.clear();
+        } else {
+            drive.closeDoor();
+            m_media = drive.refresh(m_toc);
+        }
+        m_position = discStart();
+        m_instance->reader->setKnownMedia(m_media);
+    }
+    return 0;
+}
+
+ErrorCode CdAudioDevice::status(std::uint32_t flags, StatusParms* parms) const
+{
+    if (!parms)
+        return MCIERR_BAD_PARAMETER_BLOCK;
+    if (!(flags & MCI_STATUS_ITEM))
+        return MCIERR_BAD_FLAGS;
+    switch (parms->item) {
+    case MCI_STATUS_MODE:
+        parms->returnValue = m_media == Media::DoorOpen ? MCI_MODE_OPEN
+            : m_playing                                 ? MCI_MODE_PLAY
+                                                        : MCI_MODE_STOP;
+        return 0;
+    case MCI_STATUS_MEDIA_PRESENT:
+        parms->returnValue = m_media == Media::Present ? 1 : 0;
+        return 0;
+    case MCI_STATUS_LENGTH:
+    case MCI_STATUS_POSITION:
+    case MCI_STATUS_NUMBER_OF_TRACKS:
+    case MCI_STATUS_CURRENT_TRACK:
+        break;
+    default:
+        return MCIERR_BAD_STATUS_ITEM;
+    }
+    if (m_media != Media::Present)
+        return m_media == Media::DoorOpen ? MCIERR_DOOR_OPEN : MCIERR_NO_MEDIA;
+
+    const auto trackCount = static_cast<std::uint32_t>(m_toc.tracks.size());
+    bool byTrack = flags & MCI_TRACK;
+    if (byTrack && (parms->item == MCI_STATUS_LENGTH || parms->item == MCI_STATUS_POSITION)
+        && (parms->track < 1 || parms->track > trackCount))
+        return MCIERR_TRACK_OUT_OF_RANGE;
+
+    switch (parms->item) {
+    case MCI_STATUS_NUMBER_OF_TRACKS:
+        parms->returnValue = trackCount;
+        break;
+    case MCI_STATUS_CURRENT_TRACK:
+        parms->returnValue = static_cast<std::uint32_t>(trackAt(currentFrame()));
+        break;
+    case MCI_STATUS_POSITION:
+        parms->returnValue
+            = byTrack ? packPosition(parms->track, 0, 0, 0) : packedPosition(currentFrame());
+        break;
+    case MCI_STATUS_LENGTH: {
+        std::int64_t sectors = byTrack ? m_toc.tracks[parms->track - 1].sectorCount
+                                       : (discEnd() - discStart()) / kFramesPerSector;
+        auto s = static_cast<unsigned>(sectors);
+        parms->returnValue = packLength(
+            s / (60 * kSectorsPerSecond), s / kSectorsPerSecond % 60, s % kSectorsPerSecond);
+        break;
+    }
+    }
+    return 0;
+}
+
+ErrorCode CdAudioDevice::play(DeviceId device, std::uint32_t flags, const PlayParms* parms)
+{
+    if ((flags & (MCI_FROM | MCI_TO | MCI_NOTIFY)) && !parms)
+        return MCIERR_BAD_PARAMETER_BLOCK;
+    if (flags & MCI_WAIT)
+        return MCIERR_CANNOT_WAIT;
+    if (m_media != Media::Present)
+        return m_media == Media::DoorOpen ? MCIERR_DOOR_OPEN : MCIERR_NO_MEDIA;
+
+    std::int64_t from = currentFrame();
+    std::int64_t to = discEnd();
+    if (flags & MCI_FROM) {
+        if (ErrorCode error = frameOf(parms->from, from))
+            return error;
+    }
+    if (flags & MCI_TO) {
+        if (ErrorCode error = frameOf(parms->to, to))
+            return error;
+    }
+    if (to < from)
+        return MCIERR_BAD_RANGE;
+    int track = trackAt(from);
+    if (from < discEnd() && !m_toc.tracks[static_cast<std::size_t>(track - 1)].audio)
+        return MCIERR_NOT_AUDIO_TRACK;
+
+    audio::StreamBuffer& stream = m_parts.mixer->cdStream();
+    bool joins = !m_playing && m_streamValid
+        && m_segmentFrame + static_cast<std::int64_t>(stream.readIndex() - m_segmentStream) == from;
+    if (m_playing)
+        finishNotice(MCI_NOTIFY_SUPERSEDED);
+    if (!joins) {
+        // What is queued of a range that ended plays out; what belongs to a cut play does not.
+        if (m_playing)
+            m_parts.output->discardQueued();
+        m_generation = stream.restart();
+        m_segmentStream = stream.readIndex();
+        m_segmentFrame = from;
+        m_streamValid = true;
+        m_instance->reader->start(m_generation, from, m_toc);
+    }
+    m_playToken = m_nextToken++;
+    m_playing = true;
+    m_rangeEnd = to;
+    stream.setLimit(m_segmentStream + static_cast<std::uint64_t>(to - m_segmentFrame), m_playToken);
+    if (flags & MCI_NOTIFY)
+        m_notice = Notice { parms->callback, device, m_playToken };
+    return 0;
+}
+
+ErrorCode CdAudioDevice::seek(std::uint32_t flags, const SeekParms* parms)
+{
+    bool toStart = flags & MCI_SEEK_TO_START;
+    bool toPosition = flags & MCI_TO;
+    if (toStart == toPosition)
+        return MCIERR_BAD_FLAGS;
+    if (toPosition && !parms)
+        return MCIERR_BAD_PARAMETER_BLOCK;
+    if (m_media != Media::Present)
+        return m_media == Media::DoorOpen ? MCIERR_DOOR_OPEN : MCIERR_NO_MEDIA;
+    std::int64_t target = discStart();
+    if (toPosition) {
+        if (ErrorCode error = frameOf(parms->to, target))
+            return error;
+    }
+    stopPlaying(MCI_NOTIFY_ABORTED);
+    m_position = target;
+    return 0;
+}
+
+void CdAudioDevice::stopPlaying(std::uint32_t noticeCode)
+{
+    if (m_playing)
+        m_parts.output->discardQueued();
+    m_playing = false;
+    m_streamValid = false;
+    m_generation = m_parts.mixer->cdStream().restart();
+    if (m_instance)
+        m_instance->reader->halt();
+    finishNotice(noticeCode);
+}
+
+void CdAudioDevice::finishNotice(std::uint32_t code)
+{
+    if (!m_notice)
+        return;
+    if (m_notice->window)
+        platform::postMessage(m_notice->window, MM_MCINOTIFY, code, m_notice->device);
+    m_notice.reset();
+}
+
+void CdAudioDevice::rangeEnded(std::uint64_t token)
+{
+    if (!m_playing || token != m_playToken)
+        return;
+    m_playing = false;
+    m_position = m_rangeEnd;
+    if (m_notice && m_notice->token == token)
+        finishNotice(MCI_NOTIFY_SUCCESSFUL);
+}
+
+void CdAudioDevice::driveGone(std::uint64_t generation)
+{
+    if (generation != m_generation)
+        return;
+    stopPlaying(MCI_NOTIFY_ABORTED);
+    m_media = Media::Absent;
+    m_toc.tracks.clear();
+    m_position = 0;
+}
+
+void CdAudioDevice::mediaChanged(Media media, const cdrom::TableOfContents& toc)
+{
+    if (!m_instance || media == m_media)
+        return;
+    stopPlaying(MCI_NOTIFY_ABORTED);
+    m_media = media;
+    m_toc = media == Media::Present ? toc : cdrom::TableOfContents {};
+    m_position = discStart();
+}
+
+ErrorCode CdAudioDevice::frameOf(std::uint32_t packed, std::int64_t& frame) const
+{
+    unsigned track = byteOf(packed, 0);
+    if (track < 1 || track > m_toc.tracks.size())
+        return MCIERR_TRACK_OUT_OF_RANGE;
+    const cdrom::Track& t = m_toc.tracks[track - 1];
+    std::int64_t offset
+        = (byteOf(packed, 1) * 60 + byteOf(packed, 2)) * kSectorsPerSecond + byteOf(packed, 3);
+    if (byteOf(packed, 2) >= 60 || byteOf(packed, 3) >= kSectorsPerSecond
+        || offset >= t.sectorCount)
+        return MCIERR_POSITION_OUT_OF_RANGE;
+    frame = (t.firstSector + offset) * kFramesPerSector;
+    return 0;
+}
+
+std::int64_t CdAudioDevice::heardFrame() const
+{
+    const audio::StreamBuffer& stream = m_parts.mixer->cdStream();
+    std::uint64_t read = stream.readIndex();
+    std::uint64_t queued = m_parts.output->queuedFrames();
+    std::uint64_t heard = read > m_segmentStream + queued ? read - queued : m_segmentStream;
+    return std::min(
+        m_rangeEnd, m_segmentFrame + static_cast<std::int64_t>(heard - m_segmentStream));
+}
+
+std::int64_t CdAudioDevice::currentFrame() const { return m_playing ? heardFrame() : m_position; }
+
+std::int64_t CdAudioDevice::discStart() const
+{
+    return m_toc.tracks.empty()
+        ? 0
+        : static_cast<std::int64_t>(m_toc.tracks.front().firstSector) * kFramesPerSector;
+}
+
+std::int64_t CdAudioDevice::discEnd() const
+{
+    return static_cast<std::int64_t>(m_toc.endSector()) * kFramesPerSector;
+}
+
+int CdAudioDevice::trackAt(std::int64_t frame) const
+{
+    std::int64_t sector = frame / kFramesPerSector;
+    int track = 1;
+    for (std::size_t i = 1; i < m_toc.tracks.size(); ++i) {
+        if (sector >= m_toc.tracks[i].firstSector)
+            track = static_cast<int>(i) + 1;
+    }
+    return track;
+}
+
+std::uint32_t CdAudioDevice::packedPosition(std::int64_t frame) const
+{
+    int track = trackAt(frame);
+    std::int64_t offset = std::max<std::int64_t>(0,
+        frame / kFramesPerSector - m_toc.tracks[static_cast<std::size_t>(track - 1)].firstSector);
+    auto s = static_cast<unsigned>(offset);
+    return packPosition(static_cast<unsigned>(track), s / (60 * kSectorsPerSecond),
+        s / kSectorsPerSecond % 60, s % kSectorsPerSecond);
+}
+
+std::unique_ptr<MciDriver> createCdAudioDevice()
+{
+    CdAudioDevice::Parts parts;
+    parts.openDrive = [] { return cdrom::openConfiguredDrive(); };
+    parts.mixer = &audio::processMixer();
+    parts.output = &audio::processOutput();
+    return std::make_unique<CdAudioDevice>(std::move(parts));
+}
+
+} // namespace mci

@@ -1,0 +1,103 @@
+// What the output hears: every frame of a track, nothing repeated or skipped across a pause,
+// no gap between tracks played in order, and silence in time where a disc is unreadable.
+#include "DeviceFixture.h"
+
+#include <algorithm>
+
+using namespace mci;
+
+namespace test {
+namespace {
+
+    class CdAudioPlaybackTest : public DeviceFixture {
+    protected:
+        // The recording without the silence before the first sound and after the last.
+        std::vector<std::int16_t> heardSound() const
+        {
+            const auto& r = output.recorded();
+            std::size_t first = 0, end = r.size();
+            while (first < end && r[first] == 0)
+                first += 2;
+            while (end > first && r[end - 1] == 0)
+                end -= 2;
+            return { r.begin() + static_cast<std::ptrdiff_t>(first),
+                r.begin() + static_cast<std::ptrdiff_t>(end) };
+        }
+    };
+
+    TEST_F(CdAudioPlaybackTest, HearsEveryFrameOfTheTrackBitForBit)
+    {
+        DeviceId id = open();
+        play(id, kNotify | kFrom | kTo, 2, 3);
+        hear(FakeDrive::trackFrames(2) + 3000, 500);
+        EXPECT_EQ(output.recorded().size(), 2 * (FakeDrive::trackFrames(2) + 3000));
+        EXPECT_EQ(heardSound(), expected(FakeDrive::trackStartFrame(2), FakeDrive::trackFrames(2)));
+    }
+
+    TEST_F(CdAudioPlaybackTest, PauseAndResumeNeitherRepeatNorSkip)
+    {
+        DeviceId id = open();
+        play(id, kFrom | kTo, 2, 3);
+        for (std::size_t heard : { 1234, 4000, 777 }) {
+            hear(heard, 300);
+            command(id, MCI_STOP, MCI_WAIT);
+            hear(2000);
+            play(id, kTo, 0, 3);
+        }
+        hear(FakeDrive::trackFrames(2));
+        auto sound = heardSound();
+        std::erase(sound, 0);
+        EXPECT_EQ(sound, expected(FakeDrive::trackStartFrame(2), FakeDrive::trackFrames(2)))
+            << "a pause may insert silence, never repeat or drop a frame";
+    }
+
+    TEST_F(CdAudioPlaybackTest, TheNextTrackStartedFromTheNoticeJoinsWithoutAGap)
+    {
+        DeviceId id = open();
+        recorder.then = [this, id](std::uintptr_t code) {
+            if (code == MCI_NOTIFY_SUCCESSFUL && recorder.notices.size() == 1)
+                play(id, kNotify | kFrom | kTo, 2, 3);
+        };
+        play(id, kNotify | kFrom | kTo, 1, 2);
+        hear(FakeDrive::trackFrames(1) + FakeDrive::trackFrames(2) + 4000);
+        EXPECT_EQ(heardSound(), expected(0, FakeDrive::trackFrames(1) + FakeDrive::trackFrames(2)));
+        EXPECT_EQ(recorder.notices.size(), 2u);
+    }
+
+    TEST_F(CdAudioPlaybackTest, AStopAfterARangeEndedLetsItsTailPlayOut)
+    {
+        DeviceId id = open();
+        play(id, kNotify | kFrom, 4);
+        // Hear up to where the output holds the end but has not played it yet.
+        while (recorder.notices.empty())
+            hear(100, 100);
+        command(id, MCI_STOP, MCI_WAIT);
+        hear(4000);
+        EXPECT_EQ(heardSound(), expected(FakeDrive::trackStartFrame(4), FakeDrive::trackFrames(4)));
+    }
+
+    TEST_F(CdAudioPlaybackTest, AScratchedRangePlaysAsSilenceOnTime)
+    {
+        prepare = [](FakeDrive& drive) { drive.failSectors(25, 31); };
+        DeviceId id = open();
+        play(id, kNotify | kFrom | kTo, 2, 3);
+        hear(FakeDrive::trackFrames(2) + 3000);
+        auto wanted = expected(FakeDrive::trackStartFrame(2), FakeDrive::trackFrames(2));
+        std::fill(wanted.begin() + 2 * (25 - 20) * 588, wanted.begin() + 2 * (31 - 20) * 588, 0);
+        const auto& r = output.recorded();
+        ASSERT_GE(r.size(), wanted.size());
+        EXPECT_TRUE(std::equal(wanted.begin(), wanted.end(), r.begin()))
+            << "frames stay where they belong";
+        EXPECT_EQ(recorder.notices, (std::vector<Notice> { { MCI_NOTIFY_SUCCESSFUL, id } }));
+    }
+
+    TEST_F(CdAudioPlaybackTest, PositionIsWhatWasHeardNotWhatWasRead)
+    {
+        DeviceId id = open();
+        play(id, kFrom, 1);
+        hear(588 * 7 + 10);
+        EXPECT_EQ(status(id, MCI_STATUS_POSITION), packPosition(1, 0, 0, 7));
+    }
+
+} // namespace
+} // namespace test
