@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Whole-process start-up figures of the player under Xvfb: time from exec to the window being
+# on the screen, and peak memory (VmHWM) a second later. Usage: bench/startup.sh build/quibrel [runs]
+set -euo pipefail
+program=$(realpath "$1")
+runs=${2:-10}
+dir=$(mktemp -d /tmp/quibrel-bench.XXXXXX)
+trap 'kill $xvfb 2>/dev/null; rm -rf "$dir"' EXIT
+cp "$program" "$dir/quibrel"
+printf '[information]\nversion=600\n' >"$dir/QBREL.INI"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+xvfb=$!
+until [ -s "$dir/display" ]; do sleep 0.05; done
+export DISPLAY=":$(head -n 1 "$dir/display")" QUIBREL_WININI="$dir/WIN.INI"
+export QUIBREL_CDROM=${QUIBREL_CDROM:-demo}
+
+for i in $(seq "$runs"); do
+    start=$(date +%s%N)
+    "$dir/quibrel" >/dev/null 2>&1 &
+    pid=$!
+    until xdotool search --onlyvisible --name '^Quibrel$' >/dev/null 2>&1; do sleep 0.002; done
+    shown=$(date +%s%N)
+    sleep 1
+    hwm=$(awk '/VmHWM/ {print $2}' /proc/$pid/status)
+    kill $pid
+    wait $pid 2>/dev/null || true
+    echo "run $i: window shown after $(((shown - start) / 1000000)) ms, peak RSS $((hwm / 1024)) MB"
+done

@@ -1,0 +1,18 @@
+// The application object: it builds the one main window, sets it up, shows it and runs the
+// message loop until the window is closed.
+#pragma once
+
+#include <memory>
+
+class PlayerWindow;
+
+class PlayerApp {
+public:
+    PlayerApp();
+    ~PlayerApp();
+    int run();
+    PlayerWindow& window() { return *m_window; }
+
+private:
+    std::unique_ptr<PlayerWindow> m_window;
+};

@@ -1,0 +1,217 @@
+// What the main window shows: the readouts, the caption while minimised, the animated icon,
+// the display colours, the volume bar, and the states of the buttons.
+#include "app/PlayerWindow.h"
+
+#include "engine/DiscEngine.h"
+#include "platform/mci/Mci.h"
+#include "platform/ui/BitmapButton.h"
+#include "platform/ui/StaticText.h"
+#include "resources/Resources.h"
+
+#include <QPainter>
+
+using namespace platform;
+
+namespace {
+
+const QColor kDisplayText(0, 199, 199);
+constexpr std::array<const char*, 4> kStateTexts { "Stopped", "Paused", "Playing", "No Disc" };
+constexpr std::array<const char*, 3> kModeTexts { "[N]", "[S]", "[P]" };
+
+struct TimeModeLabels {
+    const char* timeLabel;
+    const char* numberLabel;
+};
+constexpr std::array<TimeModeLabels, 4> kTimeModeLabels { { { "", "" }, { "Position:", "Track:" },
+    { "Remain:", "Remain:" }, { "Length:", "Tracks:" } } };
+
+constexpr int kIconGroups = 6;
+constexpr std::array<std::array<const char*, 4>, kIconGroups> iconNames { {
+    { "disc1", "disc2", "disc3", "disc4" },
+    { "cd_rom1", "cd_rom2", "cd_rom1", "cd_rom2" },
+    { "speaker1", "speaker2", "speaker1", "speaker2" },
+    { "speaker3", "speaker4", "speaker3", "speaker4" },
+    { "line1", "line2", "line1", "line2" },
+    { "bopra1", "bopra2", "bopra1", "bopra2" },
+} };
+
+constexpr std::array<QColor, 4> kBarColours { QColor(0, 0, 127), QColor(0, 0, 191),
+    QColor(0, 0, 255), QColor(255, 0, 0) };
+constexpr int kMaxVolumeSteps = 16;
+
+// A number as the readouts show it: at least two characters, a "0" in front of shorter text.
+QString padded(long value)
+{
+    QString text = QString::number(value);
+    return text.size() < 2 ? "0" + text : text;
+}
+
+template <std::size_t N> QString textOf(const std::array<const char*, N>& texts, unsigned index)
+{
+    return index < N ? QString::fromLatin1(texts[index]) : QString();
+}
+
+QString titleText(const DiscEngine& engine, unsigned slot)
+{
+    return slot < kTitleSlots ? QString::fromLatin1(engine.titles[slot].data()) : QString();
+}
+
+std::uint32_t statusQuery(
+    WindowHandle window, std::uint32_t flags, std::uint32_t item, std::uint32_t track = 0)
+{
+    mci::StatusParms status;
+    status.callback = window;
+    status.item = item;
+    status.track = track;
+    mci::mciSendCommand(discEngine->deviceId, mci::MCI_STATUS, flags, &status);
+    return status.returnValue;
+}
+
+}
+
+void PlayerWindow::setReadout(int id, const QString& text) { readouts[id - 200]->setText(text); }
+
+void PlayerWindow::refreshReadouts(bool full)
+{
+    DiscEngine& engine = *discEngine;
+    const std::uint32_t position
+        = statusQuery(handle(), mci::MCI_STATUS_ITEM, mci::MCI_STATUS_POSITION);
+    const unsigned t = mci::byteOf(position, 0);
+    const int m = mci::byteOf(position, 1);
+    const int s = mci::byteOf(position, 2);
+    const int p = m * 60 + s;
+    long number = t;
+    QString time = padded(m) + ":" + padded(s);
+
+    if (isMinimized() && engine.mediaPresent)
+        setCaption(titleText(engine, engine.currentTrack));
+    else if (!engine.mediaPresent)
+        setCaption("Quibrel");
+
+    if (timeMode == 2 || timeMode == 3) {
+        const std::uint32_t length = statusQuery(
+            handle(), mci::MCI_STATUS_ITEM | mci::MCI_TRACK, mci::MCI_STATUS_LENGTH, t);
+        const int L = static_cast<int>(mci::byteOf(length, 0)) * 60
+            + static_cast<int>(mci::byteOf(length, 1));
+        const int v = timeMode == 2 ? L - p : L;
+        time = padded(v / 60) + ":" + padded(v % 60);
+        number
+            = timeMode == 2 ? static_cast<std::uint8_t>(engine.trackCount - t) : engine.trackCount;
+    }
+    setReadout(kTimeReadout, time);
+
+    if (full) {
+        const auto& labels = kTimeModeLabels[timeMode < kTimeModeLabels.size() ? timeMode : 1];
+        setReadout(205, labels.timeLabel);
+        setReadout(kTrackLabel, labels.numberLabel);
+        setReadout(kNumberReadout, padded(number));
+        setReadout(202, titleText(engine, 0));
+        setReadout(204, titleText(engine, engine.currentTrack));
+        setReadout(210, textOf(kStateTexts, engine.playState));
+        setReadout(212, textOf(kModeTexts, engine.playMode));
+        setReadout(213, engine.repeatOn ? "[R]" : "");
+        if (!engine.animatedIcons)
+            engine.iconFrame = 0;
+    }
+
+    if (isMinimized() && engine.animatedIcons && engine.playState == Playing) {
+        engine.iconFrame = engine.iconFrame < engine.iconLastFrame ? engine.iconFrame + 1 : 0;
+        setIcon(iconFrames[engine.iconFrame]);
+    }
+}
+
+void PlayerWindow::showPauseButton()
+{
+    showControl(kPauseButton, true);
+    showControl(kPlayButton, false);
+}
+
+void PlayerWindow::showPlayButton()
+{
+    showControl(kPlayButton, true);
+    showControl(kPauseButton, false);
+}
+
+namespace {
+constexpr std::array kDiscControls { kPauseButton, kPlayButton, kStopButton, kPreviousButton,
+    kRewindButton, kForwardButton, kNextButton, kShuffleButton, kProgramButton, kRepeatButton };
+}
+
+void PlayerWindow::enableDiscControls()
+{
+    enableSystemMenuItem(kCdIndexCommand, true);
+    enableSystemMenuItem(kDiscInfoCommand, true);
+    for (int id : kDiscControls)
+        enableControl(id, true);
+    refreshReadouts(true);
+}
+
+void PlayerWindow::enterNoDiscState()
+{
+    enableSystemMenuItem(kCdIndexCommand, false);
+    enableSystemMenuItem(kDiscInfoCommand, false);
+    for (int id : kDiscControls)
+        enableControl(id, false);
+    DiscEngine& engine = *discEngine;
+    for (auto& slot : engine.titles)
+        slot.fill('\0');
+    engine.playMode = Normal;
+    engine.playState = NoDisc;
+    refreshReadouts(true);
+}
+
+void PlayerWindow::refreshVolumeControls()
+{
+    DiscEngine& engine = *discEngine;
+    if (engine.volumeEnabled) {
+        engine.readVolume();
+        enableControl(kVolumeDownButton, true);
+        enableControl(kVolumeUpButton, true);
+    } else {
+        enableControl(kVolumeDownButton, false);
+        enableControl(kVolumeUpButton, false);
+        engine.volumeLevel = kMaxVolumeSteps;
+    }
+    invalidateClient(barRect.toQRect());
+}
+
+void PlayerWindow::loadIcons()
+{
+    DiscEngine& engine = *discEngine;
+    // A hand-edited settings file may name a group that does not exist: show the first.
+    const unsigned group = engine.iconGroup < kIconGroups ? engine.iconGroup : 0;
+    engine.iconLastFrame = group == 0 ? 3 : 1;
+    iconFrames = {};
+    for (int i = 0; i <= engine.iconLastFrame; ++i)
+        iconFrames[i] = resources::icon(iconNames[group][i]);
+    if (!engine.animatedIcons || engine.iconFrame > engine.iconLastFrame)
+        engine.iconFrame = 0;
+}
+
+void PlayerWindow::paintVolumeBar(QPainter& painter)
+{
+    const DiscEngine& engine = *discEngine;
+    painter.fillRect(barRect.toQRect(), Qt::black);
+    const int step = (barRect.right - barRect.left - 12) / 16;
+    const int bars = std::min<int>(engine.volumeLevel, kMaxVolumeSteps);
+    for (int i = 1; i <= bars; ++i) {
+        const int left = barRect.left + 6 + i * step;
+        const int right = left + step / 2;
+        const int bottom = barRect.bottom - 4;
+        const int top = barRect.bottom - 8 - i;
+        painter.fillRect(QRect(left, top, right - left, bottom - top), kBarColours[(i - 1) / 4]);
+    }
+}
+
+void PlayerWindow::paintClient(QPainter& painter, const QRect& dirty)
+{
+    if (dirty.intersects(barRect.toQRect()))
+        paintVolumeBar(painter);
+}
+
+std::optional<ControlColours> PlayerWindow::controlColours(int controlId)
+{
+    if (controlId >= kPanel && controlId <= 213)
+        return ControlColours { kDisplayText, Qt::black };
+    return std::nullopt;
+}

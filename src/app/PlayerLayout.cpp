@@ -1,0 +1,40 @@
+// The full-size layout, step by step.
+#include "app/PlayerLayout.h"
+
+#include <algorithm>
+
+FullLayout computeFullLayout(
+    const std::array<int, 14>& w, int h, int captionHeight, int borderHeight)
+{
+    FullLayout layout;
+    auto& P = layout.itemPos;
+    P[1] = { 4, 4 };
+    P[2] = { 4 + w[1] + 2, 4 };
+    P[3] = { 4, h + 6 };
+    P[4] = { 4 + w[3] + 2, h + 6 };
+    P[5] = { 4, 2 * h + 8 };
+    // The third row runs on from item to item, with wider gaps before the status and the mode.
+    constexpr std::array<int, 14> kGapBefore { 0, 0, 0, 0, 0, 0, 2, 6, 2, 17, 2, 17, 2, 2 };
+    for (int i = 6; i <= 13; ++i)
+        P[i] = { P[i - 1].x() + w[i - 1] + kGapBefore[i], 2 * h + 8 };
+
+    const int R = std::max(P[4].x() + w[4], P[13].x() + w[13]);
+    layout.rowRight = R;
+    // Three mode buttons of 27 with four equal gaps fill 3h + 41; a small font leaves no gap.
+    const int g = 3 * h - 40 < 0 ? 0 : (3 * h - 40) / 4;
+    layout.modeButtonGap = g;
+    P[14] = { R + 6, g };
+    P[15] = { R + 6, 2 * g + 27 };
+    P[16] = { R + 6, 3 * g + 54 };
+
+    layout.barRect = { 263, static_cast<std::int16_t>(3 * h + 12),
+        static_cast<std::int16_t>(R - 10), static_cast<std::int16_t>(3 * h + 39) };
+    layout.width = R + 28;
+    layout.height = 3 * h + 45 + captionHeight - borderHeight;
+    return layout;
+}
+
+int placeCoordinate(int saved, int centred, int screenSize)
+{
+    return saved > 0 && saved < screenSize ? saved : centred;
+}

@@ -1,0 +1,33 @@
+// The full-size layout of the main window, computed from the measured widths of the sample
+// texts and the line height: a pure function, so that the numbers can be checked without a
+// screen.
+#pragma once
+
+#include "platform/ui/Rect.h"
+
+#include <QPoint>
+#include <array>
+
+struct FullLayout {
+    std::array<QPoint, 17> itemPos {}; // items 1..16; entry 0 unused
+    int rowRight = 0;
+    int modeButtonGap = 0;
+    platform::Rect barRect;
+    int width = 0;
+    int height = 0;
+};
+
+// textWidths: entries 1..13 (entry 0 unused); textHeight: one line of the font.
+FullLayout computeFullLayout(
+    const std::array<int, 14>& textWidths, int textHeight, int captionHeight, int borderHeight);
+
+// A saved coordinate is taken when it lies strictly inside the screen, else the centred one.
+int placeCoordinate(int saved, int centred, int screenSize);
+
+// Places of the controls in the full-size layout that do not depend on the text items.
+constexpr int kButtonWidthPx = 33;
+constexpr int kButtonHeightPx = 29;
+constexpr int kButtonPitchPx = 35;
+constexpr int kVolumeButtonWidthPx = 10;
+constexpr int kModeButtonWidthPx = 16;
+constexpr int kModeButtonHeightPx = 27;

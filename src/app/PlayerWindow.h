@@ -1,0 +1,123 @@
+// The player's one main window: the black display panel with its thirteen readouts, the row
+// of bitmap buttons with the volume bar, and the three mode buttons, laid out from the
+// measured display font. Its handlers are spread over files by subject: construction, set-up
+// and shutdown in PlayerWindow.cpp; readouts and painting in PlayerDisplay.cpp; the polling
+// timer in PollTimer.cpp; the button commands and the end of a track in
+// playback/TransportCommands.cpp.
+#pragma once
+
+#include "app/PlayerLayout.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Window.h"
+
+#include <QImage>
+#include <array>
+#include <cstdint>
+
+namespace platform {
+class StaticText;
+class BitmapButton;
+}
+
+// Control ids.
+constexpr int kPauseButton = 101;
+constexpr int kPlayButton = 102;
+constexpr int kStopButton = 103;
+constexpr int kPreviousButton = 104;
+constexpr int kRewindButton = 105;
+constexpr int kForwardButton = 106;
+constexpr int kNextButton = 107;
+constexpr int kEjectButton = 108;
+constexpr int kVolumeDownButton = 109;
+constexpr int kVolumeUpButton = 110;
+constexpr int kShuffleButton = 111;
+constexpr int kProgramButton = 112;
+constexpr int kRepeatButton = 113;
+constexpr int kPanel = 200;
+constexpr int kFirstReadout = 201;
+constexpr int kTimeReadout = 206;
+constexpr int kTrackLabel = 207;
+constexpr int kNumberReadout = 208;
+
+// Window commands of the system menu.
+constexpr int kHelpCommand = 998;
+constexpr int kSetupCommand = 120;
+constexpr int kCdIndexCommand = 121;
+constexpr int kDiscInfoCommand = 122;
+constexpr int kSmallFootprintCommand = 123;
+constexpr int kAboutCommand = 124;
+
+constexpr int kPollTimer = 1;
+constexpr int kPollIntervalMs = 1000;
+
+class PlayerWindow : public platform::Window {
+public:
+    PlayerWindow();
+    ~PlayerWindow() override;
+
+    // Runs once, after the window and its controls exist and before it is first shown.
+    void setUp();
+
+    virtual void toggleCompact();
+    virtual void refreshVolumeControls();
+    virtual void loadIcons();
+    virtual void showPauseButton();
+    virtual void showPlayButton();
+    virtual void enableDiscControls();
+    virtual void enterNoDiscState();
+    virtual void refreshReadouts(bool full);
+    void paintVolumeBar(QPainter& painter);
+    // The part of the volume bar that segment k (1..16) lights, over the bar's full height.
+    QRect volumeSegment(int k) const;
+
+    // Once a second: follows the drive and advances the readouts.
+    void pollTick();
+    // The device's completion notice for a play.
+    void endOfTrack(std::uintptr_t code);
+
+    std::int16_t x1 = 0;
+    std::int16_t x2 = 0;
+    std::int16_t y1 = 0;
+    std::int16_t y2 = 0;
+    std::array<QPoint, 17> itemPos {}; // items 1..16
+    std::array<int, 14> textWidths {}; // entries 1..13
+    int textHeight = 0;
+    std::array<platform::StaticText*, 14> readouts {}; // ids 201..213 at 1..13
+    platform::StaticText* panel = nullptr;
+    std::array<platform::BitmapButton*, 14> buttons {}; // ids 101..113 at 1..13
+    platform::Rect barRect;
+    std::array<QImage, 4> iconFrames;
+    std::uint8_t timeMode = 1;
+    int fullWidth = 0;
+
+    // Handlers.
+    void onCommand(int id) override;
+    void onSysCommand(int id) override;
+    void onTimer(int timerId) override;
+    void onMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
+    std::optional<platform::ControlColours> controlColours(int controlId) override;
+    void paintClient(QPainter& painter, const QRect& dirty) override;
+    void onDestroy() override;
+
+private:
+    // Button commands.
+    void playCommand();
+    void pauseCommand();
+    void stopCommand();
+    void previousCommand();
+    void nextCommand();
+    void startCurrentEntry();
+    void ejectCommand();
+    void volumeDownCommand();
+    void volumeUpCommand();
+    void repeatCommand();
+    void shuffleCommand();
+    // Reads a disc that has just come back, and offers to name it when the index lacks it.
+    void takeArrivedDisc();
+
+    void createControls();
+    void setReadout(int id, const QString& text);
+    // Dialogs that open from here; each arrives with its own dialog.
+    void runSetupDialog();
+    void runCdIndexDialog();
+};

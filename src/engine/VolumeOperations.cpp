@@ -1,0 +1,37 @@
+// Volume steps: 17 steps, 0 to 16, on the chosen auxiliary output.
+#include "engine/DiscEngine.h"
+
+#include "platform/audio/Aux.h"
+
+namespace {
+constexpr std::uint32_t kLevelPerStep = 4096;
+constexpr std::uint32_t kFullLevel = 0xFFFF;
+constexpr std::uint8_t kTopStep = 16;
+
+// The device index the program passes: -1 (none chosen) arrives as 0xFFFF, naming no output.
+unsigned auxDevice(std::int16_t channel) { return static_cast<std::uint16_t>(channel); }
+}
+
+void DiscEngine::setVolume(std::uint8_t step)
+{
+    const std::uint32_t level = step < kTopStep ? step * kLevelPerStep : kFullLevel;
+    platform::auxSetVolume(auxDevice(audioChannel), level | level << 16);
+    volumeLevel = step;
+}
+
+void DiscEngine::readVolume()
+{
+    std::uint32_t value = 0;
+    // An output that cannot be read leaves the step as it was, untouched.
+    if (platform::auxGetVolume(auxDevice(audioChannel), &value) != 0)
+        return;
+    const std::uint32_t right = value >> 16;
+    std::uint8_t step;
+    if (right == 0)
+        step = 0;
+    else if (right > 15 * kLevelPerStep)
+        step = kTopStep;
+    else
+        step = static_cast<std::uint8_t>((right + kLevelPerStep - 1) / kLevelPerStep);
+    setVolume(step);
+}

@@ -1,0 +1,248 @@
+// What the main window shows: the three time modes, the volume bar to the pixel, the
+// minimised icon and caption.
+#include "PlayerFixture.h"
+
+#include "platform/audio/Aux.h"
+#include "platform/mci/Mci.h"
+
+#include <QPainter>
+
+using namespace mci;
+
+namespace {
+
+class Display : public PlayerFixture {
+protected:
+    void SetUp() override
+    {
+        device.trackCount = 12;
+        start();
+    }
+    // Track 4 of 12 at 3:07, 5:30 long.
+    void atTrackFour()
+    {
+        device.position = packPosition(4, 3, 7, 0);
+        device.trackLengths[4] = packLength(5, 30, 0);
+    }
+    std::array<QString, 4> shown(int mode)
+    {
+        window->timeMode = static_cast<std::uint8_t>(mode);
+        window->refreshReadouts(true);
+        return { readout(205), readout(206), readout(207), readout(208) };
+    }
+};
+
+TEST_F(Display, TheThreeTimeModes)
+{
+    atTrackFour();
+    EXPECT_EQ(shown(1), (std::array<QString, 4> { "Position:", "03:07", "Track:", "04" }));
+    EXPECT_EQ(shown(2), (std::array<QString, 4> { "Remain:", "02:23", "Remain:", "08" }));
+    EXPECT_EQ(shown(3), (std::array<QString, 4> { "Length:", "05:30", "Tracks:", "12" }));
+}
+
+TEST_F(Display, LongTracksAndOverrunPositions)
+{
+    device.position = packPosition(2, 5, 40, 0);
+    device.trackLengths[2] = packLength(62, 5, 0);
+    EXPECT_EQ(shown(3)[1], "62:05");
+    device.trackLengths[2] = packLength(123, 4, 0);
+    EXPECT_EQ(shown(3)[1], "123:04");
+    // A position past the track's end shows its minus sign without a leading zero.
+    device.trackLengths[2] = packLength(5, 30, 0);
+    EXPECT_EQ(shown(2)[1], "00:-10");
+}
+
+TEST_F(Display, WithoutTimeUpdatesOnlyTheTime)
+{
+    atTrackFour();
+    window->refreshReadouts(true);
+    device.position = packPosition(5, 0, 1, 0);
+    window->refreshReadouts(false);
+    EXPECT_EQ(readout(206), "00:01");
+    EXPECT_EQ(readout(208), "04");
+}
+
+TEST_F(Display, VolumeBarPixels)
+{
+    const auto& bar = window->barRect;
+    const int step = (bar.right - bar.left - 12) / 16;
+    auto paint = [&](int level) {
+        engine->volumeLevel = static_cast<std::uint16_t>(level);
+        QImage image(window->client()->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        window->paintVolumeBar(painter);
+        return image;
+    };
+    // Bar i stands on a base line 4 pixels above the bottom, i + 4 pixels tall.
+    auto barColour = [&](const QImage& image, int i, int dy) {
+        return image.pixelColor(bar.left + 6 + i * step, bar.bottom - 5 - dy);
+    };
+    const QImage none = paint(0);
+    EXPECT_EQ(barColour(none, 1, 0), QColor(Qt::black));
+    EXPECT_EQ(none.pixelColor(bar.left, bar.top), QColor(Qt::black));
+    EXPECT_EQ(none.pixelColor(bar.right, bar.top), QColor(Qt::white));
+
+    const QImage one = paint(1);
+    EXPECT_EQ(barColour(one, 1, 0), QColor(0, 0, 127));
+    EXPECT_EQ(barColour(one, 1, 4), QColor(0, 0, 127)); // 5 pixels tall
+    EXPECT_EQ(barColour(one, 1, 5), QColor(Qt::black));
+    EXPECT_EQ(barColour(one, 2, 0), QColor(Qt::black));
+
+    const QImage five = paint(5);
+    EXPECT_EQ(barColour(five, 4, 0), QColor(0, 0, 127));
+    EXPECT_EQ(barColour(five, 5, 0), QColor(0, 0, 191));
+    EXPECT_EQ(barColour(five, 5, 8), QColor(0, 0, 191));
+    EXPECT_EQ(barColour(five, 5, 9), QColor(Qt::black));
+
+    const QImage full = paint(16);
+    EXPECT_EQ(barColour(full, 9, 0), QColor(0, 0, 255));
+    EXPECT_EQ(barColour(full, 16, 0), QColor(255, 0, 0));
+    EXPECT_EQ(barColour(full, 16, 19), QColor(255, 0, 0));
+    EXPECT_EQ(barColour(full, 16, 20), QColor(Qt::black));
+    // Half a step wide.
+    EXPECT_EQ(
+        full.pixelColor(bar.left + 6 + 16 * step + step / 2, bar.bottom - 5), QColor(Qt::black));
+}
+
+TEST_F(Display, MinimisedPlayerAnimatesItsIconAndShowsTheTrackTitle)
+{
+    engine->animatedIcons = true;
+    engine->mediaPresent = true;
+    engine->currentTrack = 2;
+    engine->playState = Playing;
+    window->loadIcons();
+    window->show();
+    window->showMinimized();
+    std::vector<int> frames;
+    for (int i = 0; i < 5; ++i) {
+        window->refreshReadouts(false);
+        frames.push_back(engine->iconFrame);
+    }
+    EXPECT_EQ(frames, (std::vector<int> { 1, 2, 3, 0, 1 }));
+    EXPECT_EQ(window->caption(), "Track 2");
+
+    engine->playState = Paused;
+    window->refreshReadouts(false);
+    EXPECT_EQ(engine->iconFrame, 1);
+}
+
+TEST_F(Display, IconGroupsOutsideTheTableFallBackToTheFirst)
+{
+    for (int group : { 2, 9, 255 }) {
+        engine->iconGroup = static_cast<std::uint8_t>(group);
+        engine->animatedIcons = true;
+        engine->iconFrame = 3;
+        window->loadIcons();
+        EXPECT_LE(engine->iconFrame, engine->iconLastFrame) << group;
+        for (int i = 0; i <= engine->iconLastFrame; ++i)
+            EXPECT_FALSE(window->iconFrames[i].isNull()) << group;
+    }
+}
+
+TEST_F(Display, NoDiscShowsEmptyReadouts)
+{
+    window->enterNoDiscState();
+    EXPECT_EQ(readout(206), "00:00");
+    EXPECT_EQ(readout(208), "00");
+    EXPECT_EQ(readout(210), "No Disc");
+    EXPECT_EQ(readout(212), "[N]");
+    EXPECT_EQ(readout(202), "");
+    EXPECT_EQ(readout(213), "");
+    EXPECT_EQ(window->caption(), "Quibrel");
+}
+
+// A volume output that remembers what was set, for the volume steps.
+struct FakeOutput : platform::AuxOutput {
+    explicit FakeOutput(std::uint32_t* level, bool* fails)
+        : level(level)
+        , fails(fails)
+    {
+    }
+    std::string name() const override { return "CD Audio"; }
+    std::uint16_t technology() const override { return platform::AUXCAPS_CDAUDIO; }
+    bool volume(std::uint32_t& out) override
+    {
+        out = *level;
+        return !*fails;
+    }
+    bool setVolume(std::uint32_t in) override
+    {
+        *level = in;
+        return !*fails;
+    }
+    std::uint32_t* level;
+    bool* fails;
+};
+
+class Volume : public Display {
+protected:
+    void SetUp() override
+    {
+        std::vector<std::unique_ptr<platform::AuxOutput>> outputs;
+        outputs.push_back(std::make_unique<FakeOutput>(&level, &fails));
+        platform::installAuxOutputs(std::move(outputs));
+        Display::SetUp();
+        engine->audioChannel = 0;
+        engine->volumeEnabled = true;
+    }
+    void TearDown() override { platform::installAuxOutputs({}); }
+    std::uint32_t level = 0;
+    bool fails = false;
+};
+
+TEST_F(Volume, StepsToLevelsAndBack)
+{
+    const std::pair<int, std::uint32_t> writes[] { { 16, 0xFFFFFFFF }, { 15, 0xF000F000 },
+        { 1, 0x10001000 }, { 0, 0 } };
+    for (auto [step, expected] : writes) {
+        engine->setVolume(static_cast<std::uint8_t>(step));
+        EXPECT_EQ(level, expected) << step;
+    }
+    const std::pair<std::uint32_t, int> reads[] { { 0x20018000, 3 }, { 0xF0000000, 15 },
+        { 0xF0010000, 16 }, { 0, 0 }, { 0x10000000, 1 }, { 0x10010000, 2 } };
+    for (auto [device, step] : reads) {
+        level = device;
+        engine->readVolume();
+        EXPECT_EQ(engine->volumeLevel, step) << std::hex << device;
+    }
+    level = 0x20018000;
+    engine->readVolume();
+    EXPECT_EQ(level, 0x30003000u); // both channels set to the exact level of the step
+}
+
+TEST_F(Volume, AnOutputThatFailsKeepsTheStep)
+{
+    engine->volumeLevel = 9;
+    fails = true;
+    engine->readVolume();
+    EXPECT_EQ(engine->volumeLevel, 9);
+    engine->audioChannel = -1; // names no output
+    fails = false;
+    engine->readVolume();
+    EXPECT_EQ(engine->volumeLevel, 9);
+}
+
+TEST_F(Volume, ButtonsStepWithinTheRange)
+{
+    window->refreshVolumeControls();
+    EXPECT_TRUE(enabled(kVolumeUpButton));
+    engine->setVolume(0);
+    window->onCommand(kVolumeDownButton);
+    EXPECT_EQ(engine->volumeLevel, 0);
+    window->onCommand(kVolumeUpButton);
+    EXPECT_EQ(engine->volumeLevel, 1);
+    EXPECT_EQ(level, 0x10001000u);
+    engine->setVolume(16);
+    level = 0;
+    window->onCommand(kVolumeUpButton);
+    EXPECT_EQ(engine->volumeLevel, 16);
+    EXPECT_EQ(level, 0xFFFFFFFFu); // set again at the top
+
+    engine->volumeEnabled = false;
+    window->refreshVolumeControls();
+    EXPECT_FALSE(enabled(kVolumeUpButton));
+    EXPECT_EQ(engine->volumeLevel, 16);
+}
+
+}

@@ -1,0 +1,90 @@
+# Shared helpers of the end-to-end scripts: a private X server, a copy of the program in its
+# own directory, and screenshots. Source it; call e2e_setup "$program" first.
+
+set -euo pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+e2e_cleanup() {
+    [ -n "${E2E_PID:-}" ] && kill "$E2E_PID" 2>/dev/null || true
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    [ -n "${E2E_DIR:-}" ] && rm -rf "$E2E_DIR"
+}
+
+# e2e_setup PROGRAM: makes $E2E_DIR with a copy of the program (so that its settings and index
+# files stay there) and starts Xvfb on a free display, exported as DISPLAY.
+e2e_setup() {
+    local program=$1
+    command -v Xvfb >/dev/null || fail "Xvfb is not installed"
+    command -v xdotool >/dev/null || fail "xdotool is not installed"
+    E2E_DIR=$(mktemp -d /tmp/quibrel-e2e.XXXXXX)
+    trap e2e_cleanup EXIT
+    cp "$program" "$E2E_DIR/quibrel"
+    export QUIBREL_WININI="$E2E_DIR/WIN.INI"
+    export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$E2E_DIR/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$E2E_DIR/display" ] || fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
+    export DISPLAY=":$(head -n 1 "$E2E_DIR/display")"
+}
+
+# e2e_start [ENV=VALUE...]: starts the program in the background and waits for its window;
+# sets E2E_PID and E2E_WINDOW.
+e2e_start() {
+    env "$@" "$E2E_DIR/quibrel" >"$E2E_DIR/program.log" 2>&1 &
+    E2E_PID=$!
+    E2E_WINDOW=""
+    for _ in $(seq 100); do
+        E2E_WINDOW=$(xdotool search --name '^Quibrel$' 2>/dev/null | head -n 1) || true
+        [ -n "$E2E_WINDOW" ] && break
+        kill -0 "$E2E_PID" 2>/dev/null || fail "the program ended at start: $(cat "$E2E_DIR/program.log")"
+        sleep 0.1
+    done
+    [ -n "$E2E_WINDOW" ] || fail "no window appeared"
+    sleep 0.5 # first paint
+}
+
+# e2e_wait_exit: waits up to 10 s for the program to end.
+e2e_wait_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$E2E_PID" 2>/dev/null || { wait "$E2E_PID" || true; E2E_PID=""; return 0; }
+        sleep 0.1
+    done
+    fail "the program did not end"
+}
+
+# e2e_geometry: sets WX WY WW WH from the program's window.
+e2e_geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW" | sed 's/^/W/')"
+    WW=$WWIDTH
+    WH=$WHEIGHT
+}
+
+# e2e_shot FILE: a screenshot of the whole screen.
+e2e_shot() {
+    import -window root "$1"
+}
+
+# e2e_pixel FILE X Y: the colour at a point as "R,G,B".
+e2e_pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# e2e_count FILE X Y W H R G B: how many pixels of the area have exactly that colour.
+e2e_count() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage -fill black +opaque "rgb($6,$7,$8)" -fill white -opaque "rgb($6,$7,$8)" \
+        -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+# e2e_ini KEY: the value of a key of QBREL.INI, or nothing.
+e2e_ini() {
+    grep -i "^$1=" "$E2E_DIR/QBREL.INI" | head -n 1 | cut -d= -f2 | tr -d '\r'
+}

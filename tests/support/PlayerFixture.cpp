@@ -1,0 +1,58 @@
+// The main-window fixture.
+#include "PlayerFixture.h"
+
+#include "platform/system/Process.h"
+#include "platform/ui/BitmapButton.h"
+#include "platform/ui/StaticText.h"
+#include "platform/ui/SystemMetrics.h"
+
+#include <cstdlib>
+#include <fstream>
+
+PlayerFixture::PlayerFixture()
+{
+    platform::setProgramDirectory(dir.path().string());
+    platform::setScreenSizeForTests(1024, 768);
+    setenv("QUIBREL_WININI", (dir.path() / "WIN.INI").c_str(), 1);
+    writeFile("QBREL.INI", "[information]\nversion=600\n");
+    platform::setMessageBoxScript([this](const platform::MessageBoxCall& call) {
+        boxes.push_back(call);
+        return platform::IDOK;
+    });
+}
+
+PlayerFixture::~PlayerFixture()
+{
+    window.reset();
+    platform::setMessageBoxScript({});
+    platform::setScreenSizeForTests(0, 0);
+}
+
+void PlayerFixture::start()
+{
+    window = std::make_unique<PlayerWindow>();
+    window->setUp();
+    engine = discEngine;
+}
+
+QString PlayerFixture::readout(int id) const { return window->readouts[id - 200]->text(); }
+bool PlayerFixture::visible(int id) const
+{
+    return window->buttons[id - 100]->isVisibleTo(window.get());
+}
+bool PlayerFixture::enabled(int id) const { return window->buttons[id - 100]->isEnabled(); }
+
+std::vector<MciCall> PlayerFixture::takePlays()
+{
+    std::vector<MciCall> plays;
+    for (const auto& call : device.calls)
+        if (call.command == mci::MCI_PLAY)
+            plays.push_back(call);
+    device.calls.clear();
+    return plays;
+}
+
+void PlayerFixture::writeFile(const std::string& name, const std::string& contents)
+{
+    std::ofstream(dir.path() / name, std::ios::binary) << contents;
+}
