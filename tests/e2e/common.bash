@@ -9,9 +9,12 @@ fail() {
 }
 
 e2e_cleanup() {
+    [ -n "${RECORD_PID:-}" ] && kill "$RECORD_PID" 2>/dev/null || true
     [ -n "${E2E_PID:-}" ] && kill "$E2E_PID" 2>/dev/null || true
+    [ -n "${PULSE_PID:-}" ] && kill "$PULSE_PID" 2>/dev/null || true
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
-    [ -n "${E2E_DIR:-}" ] && rm -rf "$E2E_DIR"
+    wait 2>/dev/null || true
+    [ -n "${E2E_DIR:-}" ] && rm -rf "$E2E_DIR" 2>/dev/null || true
 }
 
 # e2e_setup PROGRAM: makes $E2E_DIR with a copy of the program (so that its settings and index
@@ -87,4 +90,47 @@ e2e_count() {
 # e2e_ini KEY: the value of a key of QBREL.INI, or nothing.
 e2e_ini() {
     grep -i "^$1=" "$E2E_DIR/QBREL.INI" | head -n 1 | cut -d= -f2 | tr -d '\r'
+}
+
+# e2e_pulse: starts a private PulseAudio server with a null sink named quibrel_null as the
+# default sink, and exports PULSE_SERVER. Fails loudly when the server cannot start.
+e2e_pulse() {
+    command -v pulseaudio >/dev/null && command -v parecord >/dev/null \
+        || fail "pulseaudio and parecord are needed (scripts/install-deps --test)"
+    export HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config"
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+    local socket="$XDG_RUNTIME_DIR/pulse.sock"
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --log-target=file:"$E2E_DIR/pulse.log" \
+        -L "module-null-sink sink_name=quibrel_null rate=44100 format=s16le channels=2" \
+        -L "module-native-protocol-unix socket=$socket auth-anonymous=1" &
+    PULSE_PID=$!
+    export PULSE_SERVER="unix:$socket"
+    for _ in $(seq 50); do
+        pactl info >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    pactl info >/dev/null 2>&1 || fail "the PulseAudio server did not start: $(cat "$E2E_DIR/pulse.log")"
+    pactl set-default-sink quibrel_null
+}
+
+# e2e_record FILE: records the null sink's monitor until e2e_stop_recording.
+e2e_record() {
+    parecord --device=quibrel_null.monitor --raw --format=s16le --rate=44100 --channels=2 "$1" &
+    RECORD_PID=$!
+}
+
+e2e_stop_recording() {
+    kill "$RECORD_PID" 2>/dev/null || true
+    wait "$RECORD_PID" 2>/dev/null || true
+    RECORD_PID=""
+}
+
+# e2e_crop FILE X Y W H OUT: a part of a screenshot, for comparing two of them.
+e2e_crop() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage "$6"
+}
+
+# e2e_same A B: whether two images have the same pixels.
+e2e_same() {
+    [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]
 }
