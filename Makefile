@@ -2,24 +2,18 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: run check build deps test-deps clean
+.PHONY: run check clean
 
-deps:
+# `make run` needs only what the program needs; the tests are configured by `make check`.
+run:
 	@scripts/install-deps
-
-test-deps:
-	@scripts/install-deps --test
-
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
-
-build: deps $(BUILD)/build.ninja
-	cmake --build $(BUILD)
-
-run: build
+	cmake -S . -B $(BUILD) -G Ninja -DQUIBREL_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD) --target quibrel
 	$(BUILD)/quibrel
 
-check: test-deps $(BUILD)/build.ninja
+check:
+	@scripts/install-deps --test
+	cmake -S . -B $(BUILD) -G Ninja -DQUIBREL_TESTS=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)
 	scripts/run-tests $(BUILD)
 

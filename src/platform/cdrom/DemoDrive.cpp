@@ -43,7 +43,16 @@ namespace {
         int octave = degree >= 0 ? degree / 7 : (degree - 6) / 7;
         return root + 12 * octave + kMajorScale[static_cast<std::size_t>(degree - 7 * octave)];
     }
-    double frequency(int midi) { return 440.0 * std::exp2((midi - 69) / 12.0); }
+    double frequency(int midi)
+    {
+        static const auto table = [] {
+            std::array<double, 128> hertz {};
+            for (int m = 0; m < 128; ++m)
+                hertz[static_cast<std::size_t>(m)] = 440.0 * std::exp2((m - 69) / 12.0);
+            return hertz;
+        }();
+        return table[static_cast<std::size_t>(std::clamp(midi, 0, 127))];
+    }
 
     // A voice with a few harmonics; phase from absolute time keeps random access exact.
     double tone(int midi, double t, double brightness)
