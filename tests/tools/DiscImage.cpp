@@ -34,8 +34,8 @@ int make(const std::string& dir, int tracks, int seconds)
     const long frames = long(seconds) * kFramesPerSecond;
     for (int t = 1; t <= tracks; ++t) {
         char line[96];
-        std::snprintf(line, sizeof line, "  TRACK %02d AUDIO\n    INDEX 01 %02d:%02d:00\n", t, (t - 1) * seconds / 60,
-            (t - 1) * seconds % 60);
+        std::snprintf(line, sizeof line, "  TRACK %02d AUDIO\n    INDEX 01 %02d:%02d:00\n", t,
+            (t - 1) * seconds / 60, (t - 1) * seconds % 60);
         cue << line;
         for (long i = 0; i < frames; ++i) {
             // Never zero, and different in every track, so that a gap or a repeat shows.
@@ -71,15 +71,18 @@ int compare(const char* binPath, const char* recordingPath)
     for (std::size_t i = lead * 2; i < disc.size(); ++i) {
         const std::size_t at = first + i - lead * 2;
         if (at >= heard.size()) {
-            std::fprintf(stderr, "disc_image: the recording ends at frame %zu of %zu\n", i / 2, disc.size() / 2);
+            std::fprintf(stderr, "disc_image: the recording ends at frame %zu of %zu\n", i / 2,
+                disc.size() / 2);
             return 1;
         }
         if (heard[at] != disc[i]) {
-            std::fprintf(stderr, "disc_image: frame %zu differs (heard %d, disc %d)\n", i / 2, heard[at], disc[i]);
+            std::fprintf(stderr, "disc_image: frame %zu differs (heard %d, disc %d)\n", i / 2,
+                heard[at], disc[i]);
             return 1;
         }
     }
-    std::printf("disc_image: all %zu frames heard in order (from frame %ld)\n", disc.size() / 2, lead);
+    std::printf(
+        "disc_image: all %zu frames heard in order (from frame %ld)\n", disc.size() / 2, lead);
     return 0;
 }
 
