@@ -64,7 +64,8 @@ Window::Window(const QString& caption, std::uint32_t style)
     , m_systemMenu(new QMenu(this))
 {
     setWindowTitle(caption);
-    setMouseTracking(false);
+    // Menus keep the system's font whatever font the window's readouts use.
+    m_systemMenu->setFont(QApplication::font());
     auto addStandard
         = [this](int id, const QString& text) { m_systemMenu->addAction(text)->setData(id); };
     addStandard(SC_RESTORE, tr("&Restore"));
