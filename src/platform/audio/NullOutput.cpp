@@ -1,4 +1,5 @@
-// A 10 ms period keeps the stop latency and the CPU cost both small.
+// A 20 ms period keeps the stop latency well under what a user notices and wakes the
+// thread only 50 times a second.
 #include "platform/audio/NullOutput.h"
 
 #include "platform/audio/Mixer.h"
@@ -9,7 +10,8 @@
 namespace audio {
 
 namespace {
-    constexpr int kPeriodFrames = kSampleRate / 100;
+    constexpr int kPeriodMs = 20;
+    constexpr int kPeriodFrames = kSampleRate * kPeriodMs / 1000;
 }
 
 NullOutput::~NullOutput()
@@ -28,7 +30,7 @@ void NullOutput::start(Mixer& mixer)
         auto next = std::chrono::steady_clock::now();
         while (!m_quit) {
             mixer.render(period.data(), kPeriodFrames);
-            next += std::chrono::milliseconds(10);
+            next += std::chrono::milliseconds(kPeriodMs);
             std::this_thread::sleep_until(next);
         }
     });
