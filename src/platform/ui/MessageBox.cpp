@@ -59,12 +59,12 @@ int messageBox(
     auto* row = new QHBoxLayout;
     row->addStretch();
     bool first = true;
-    for (const auto& spec : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.text));
+    for (const auto& choice : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(choice.text));
         button->setDefault(first);
         first = false;
         QObject::connect(button, &QPushButton::clicked, &box,
-            [&box, answer = spec.answer] { box.done(answer); });
+            [&box, answer = choice.answer] { box.done(answer); });
         row->addWidget(button);
     }
     row->addStretch();
