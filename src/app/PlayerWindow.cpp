@@ -202,6 +202,8 @@ void PlayerWindow::onMessage(std::uint32_t message, std::uintptr_t wParam, std::
         endOfTrack(wParam);
 }
 
+// FIXME: the compact layout, the Setup dialog and the CD Index dialog are not built yet; until
+// they are, the steps that call them do nothing.
 void PlayerWindow::toggleCompact() { }
 
 void PlayerWindow::runSetupDialog() { }
