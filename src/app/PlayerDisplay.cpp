@@ -188,18 +188,25 @@ void PlayerWindow::loadIcons()
         engine.iconFrame = 0;
 }
 
+QRect PlayerWindow::volumeSegment(int k) const
+{
+    const int w = (barRect.right - barRect.left - 12) / 16;
+    const int left = barRect.left + 6 + k * w;
+    return QRect(left, barRect.top, w / 2, barRect.bottom - barRect.top);
+}
+
 void PlayerWindow::paintVolumeBar(QPainter& painter)
 {
     const DiscEngine& engine = *discEngine;
     painter.fillRect(barRect.toQRect(), Qt::black);
-    const int step = (barRect.right - barRect.left - 12) / 16;
+    // Bar i is i + 4 pixels tall on a base line 4 pixels above the bottom: the bars rise from
+    // left to right.
     const int bars = std::min<int>(engine.volumeLevel, kMaxVolumeSteps);
     for (int i = 1; i <= bars; ++i) {
-        const int left = barRect.left + 6 + i * step;
-        const int right = left + step / 2;
-        const int bottom = barRect.bottom - 4;
-        const int top = barRect.bottom - 8 - i;
-        painter.fillRect(QRect(left, top, right - left, bottom - top), kBarColours[(i - 1) / 4]);
+        QRect bar = volumeSegment(i);
+        bar.setTop(barRect.bottom - 8 - i);
+        bar.setBottom(barRect.bottom - 4 - 1);
+        painter.fillRect(bar, kBarColours[(i - 1) / 4]);
     }
 }
 

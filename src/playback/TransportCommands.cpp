@@ -141,13 +141,6 @@ void PlayerWindow::ejectCommand()
     setTimer(kPollTimer, kPollIntervalMs);
 }
 
-QRect PlayerWindow::volumeSegment(int k) const
-{
-    const int w = (barRect.right - barRect.left - 12) / 16;
-    const int left = barRect.left + 6 + k * w;
-    return QRect(left, barRect.top, w / 2, barRect.bottom - barRect.top);
-}
-
 void PlayerWindow::volumeDownCommand()
 {
     DiscEngine& engine = *discEngine;
