@@ -67,12 +67,15 @@ TEST(ManualTimers, AHandlerMayKillOrRestartItsOwnTimer)
 TEST(ManualTimers, AHostThatGoesAwayLosesItsTimers)
 {
     platform::ScopedManualTimers clock;
+    const platform::TimerHost* gone = nullptr;
     {
         Recorder host;
         host.clock = &clock;
         clock.set(&host, 1, 100);
+        gone = &host;
     }
-    clock.advance(1000); // would call the destroyed host
+    EXPECT_FALSE(clock.isRunning(gone, 1)); // compared as a key only, never called
+    clock.advance(1000);
 }
 
 }
