@@ -8,12 +8,10 @@ seconds="${2:-30}"
 tool="$build/tests/device_play"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-"$tool" --make-image "$work"
-# A longer image: the two-track disc's data repeated into one long track.
-for _ in $(seq 60); do cat "$work/disc.bin"; done > "$work/long.bin"
-printf 'FILE "long.bin" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n' > "$work/long.cue"
+# A one-track image long enough for the measurement.
+"$build/tests/disc_image" make "$work" 1 $((seconds + 5))
 audio="${AUDIO:-null}"
-for disc in demo "$work/long.cue"; do
+for disc in demo "$work/disc.cue"; do
     /usr/bin/time -f "%U %S %M" -o "$work/time" env QUIBREL_AUDIO="$audio" QUIBREL_CDROM="$disc" \
         DEVICE_PLAY_SECONDS="$seconds" "$tool" 1 >/dev/null
     read -r user sys rss < "$work/time"

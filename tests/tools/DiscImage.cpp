@@ -1,8 +1,11 @@
 // disc_image: test discs for the end-to-end scripts.
 //   disc_image make DIR TRACKS SECONDS   writes DIR/disc.cue and DIR/disc.bin: TRACKS audio
 //                                        tracks of SECONDS each, every frame different
-//   disc_image compare BIN RECORDING     whether a raw recording (16-bit stereo) holds the whole
-//                                        of BIN without a gap, apart from silence around it
+//   disc_image compare BIN RECORDING [FROM_SECOND]
+//                                        whether a raw recording (16-bit stereo) holds BIN from
+//                                        FROM_SECOND to its end without a gap, and nothing else
+//                                        but silence around it
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -48,14 +51,20 @@ int make(const std::string& dir, int tracks, int seconds)
     return bin && cue ? 0 : 1;
 }
 
-int compare(const char* binPath, const char* recordingPath)
+int compare(const char* binPath, const char* recordingPath, int fromSecond)
 {
-    const auto disc = readSamples(binPath);
+    auto disc = readSamples(binPath);
+    disc.erase(disc.begin(),
+        disc.begin()
+            + std::min<std::size_t>(disc.size(), std::size_t(fromSecond) * kFramesPerSecond * 2));
     const auto heard = readSamples(recordingPath);
     std::size_t first = 0;
-    while (first + 1 < heard.size() && heard[first] == 0 && heard[first + 1] == 0)
+    std::size_t end = heard.size() & ~std::size_t(1);
+    while (first < end && heard[first] == 0 && heard[first + 1] == 0)
         first += 2;
-    if (first + 1 >= heard.size()) {
+    while (end > first && heard[end - 1] == 0 && heard[end - 2] == 0)
+        end -= 2;
+    if (first == end) {
         std::fprintf(stderr, "disc_image: the recording is silent\n");
         return 1;
     }
@@ -70,7 +79,7 @@ int compare(const char* binPath, const char* recordingPath)
     }
     for (std::size_t i = lead * 2; i < disc.size(); ++i) {
         const std::size_t at = first + i - lead * 2;
-        if (at >= heard.size()) {
+        if (at >= end) {
             std::fprintf(stderr, "disc_image: the recording ends at frame %zu of %zu\n", i / 2,
                 disc.size() / 2);
             return 1;
@@ -92,8 +101,9 @@ int main(int argc, char** argv)
 {
     if (argc == 5 && !std::strcmp(argv[1], "make"))
         return make(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
-    if (argc == 4 && !std::strcmp(argv[1], "compare"))
-        return compare(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: disc_image make DIR TRACKS SECONDS | compare BIN RECORDING\n");
+    if ((argc == 4 || argc == 5) && !std::strcmp(argv[1], "compare"))
+        return compare(argv[2], argv[3], argc == 5 ? std::atoi(argv[4]) : 0);
+    std::fprintf(stderr,
+        "usage: disc_image make DIR TRACKS SECONDS | compare BIN RECORDING [FROM_SECOND]\n");
     return 2;
 }
