@@ -2,6 +2,7 @@
 // the display colours, the volume bar, and the states of the buttons.
 #include "app/PlayerWindow.h"
 
+#include "engine/DeviceStatus.h"
 #include "engine/DiscEngine.h"
 #include "platform/mci/Mci.h"
 #include "platform/ui/BitmapButton.h"
@@ -56,26 +57,18 @@ QString titleText(const DiscEngine& engine, unsigned slot)
     return slot < kTitleSlots ? QString::fromLatin1(engine.titles[slot].data()) : QString();
 }
 
-std::uint32_t statusQuery(
-    WindowHandle window, std::uint32_t flags, std::uint32_t item, std::uint32_t track = 0)
+}
+
+void PlayerWindow::setReadout(int id, const QString& text)
 {
-    mci::StatusParms status;
-    status.callback = window;
-    status.item = item;
-    status.track = track;
-    mci::mciSendCommand(discEngine->deviceId, mci::MCI_STATUS, flags, &status);
-    return status.returnValue;
+    readouts[id - kReadoutIdBase]->setText(text);
 }
-
-}
-
-void PlayerWindow::setReadout(int id, const QString& text) { readouts[id - 200]->setText(text); }
 
 void PlayerWindow::refreshReadouts(bool full)
 {
     DiscEngine& engine = *discEngine;
     const std::uint32_t position
-        = statusQuery(handle(), mci::MCI_STATUS_ITEM, mci::MCI_STATUS_POSITION);
+        = deviceStatus(engine.deviceId, handle(), mci::MCI_STATUS_ITEM, mci::MCI_STATUS_POSITION);
     const unsigned t = mci::byteOf(position, 0);
     const int m = mci::byteOf(position, 1);
     const int s = mci::byteOf(position, 2);
@@ -89,8 +82,8 @@ void PlayerWindow::refreshReadouts(bool full)
         setCaption("Quibrel");
 
     if (timeMode == 2 || timeMode == 3) {
-        const std::uint32_t length = statusQuery(
-            handle(), mci::MCI_STATUS_ITEM | mci::MCI_TRACK, mci::MCI_STATUS_LENGTH, t);
+        const std::uint32_t length = deviceStatus(engine.deviceId, handle(),
+            mci::MCI_STATUS_ITEM | mci::MCI_TRACK, mci::MCI_STATUS_LENGTH, t);
         const int L = static_cast<int>(mci::byteOf(length, 0)) * 60
             + static_cast<int>(mci::byteOf(length, 1));
         const int v = timeMode == 2 ? L - p : L;
@@ -102,14 +95,14 @@ void PlayerWindow::refreshReadouts(bool full)
 
     if (full) {
         const auto& labels = kTimeModeLabels[timeMode < kTimeModeLabels.size() ? timeMode : 1];
-        setReadout(205, labels.timeLabel);
+        setReadout(kTimeLabel, labels.timeLabel);
         setReadout(kTrackLabel, labels.numberLabel);
         setReadout(kNumberReadout, padded(number));
-        setReadout(202, titleText(engine, 0));
-        setReadout(204, titleText(engine, engine.currentTrack));
-        setReadout(210, textOf(kStateTexts, engine.playState));
-        setReadout(212, textOf(kModeTexts, engine.playMode));
-        setReadout(213, engine.repeatOn ? "[R]" : "");
+        setReadout(kDiscTitleReadout, titleText(engine, 0));
+        setReadout(kTrackTitleReadout, titleText(engine, engine.currentTrack));
+        setReadout(kStatusReadout, textOf(kStateTexts, engine.playState));
+        setReadout(kModeReadout, textOf(kModeTexts, engine.playMode));
+        setReadout(kRepeatReadout, engine.repeatOn ? "[R]" : "");
         if (!engine.animatedIcons)
             engine.iconFrame = 0;
     }
@@ -218,7 +211,7 @@ void PlayerWindow::paintClient(QPainter& painter, const QRect& dirty)
 
 std::optional<ControlColours> PlayerWindow::controlColours(int controlId)
 {
-    if (controlId >= kPanel && controlId <= 213)
+    if (controlId >= kPanel && controlId <= kLastReadout)
         return ControlColours { kDisplayText, Qt::black };
     return std::nullopt;
 }

@@ -31,3 +31,8 @@ constexpr int kButtonPitchPx = 35;
 constexpr int kVolumeButtonWidthPx = 10;
 constexpr int kModeButtonWidthPx = 16;
 constexpr int kModeButtonHeightPx = 27;
+constexpr int kRewindButtonLeftPx = 107;
+constexpr int kForwardButtonLeftPx = 142;
+constexpr int kVolumeDownLeftPx = 249;
+// The volume-up button sits this far left of the panel's right edge.
+constexpr int kVolumeUpFromRightPx = 8;

@@ -7,6 +7,8 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/SystemMetrics.h"
+#include "playback/TransportCommands.h"
+#include "resources/Resources.h"
 #include "settings/SettingsFile.h"
 
 #include <QFontMetrics>
@@ -15,10 +17,13 @@ using namespace platform;
 
 namespace {
 
+// Layout items 14..16 place the Shuffle, Program and Repeat buttons.
+constexpr int kFirstModeButtonItem = 14;
+
 constexpr std::uint32_t kFullSizeCreationStyle
     = WS_CLIPSIBLINGS | WS_DLGFRAME | WS_SYSMENU | WS_MINIMIZEBOX;
 
-// The texts measured for the layout; entry i sizes readout 200 + i.
+// The texts measured for the layout; entry i sizes readout kReadoutIdBase + i.
 constexpr std::array<const char*, 14> layoutTexts {
     "",
     "Disc: ",
@@ -40,6 +45,7 @@ constexpr std::array<const char*, 14> layoutTexts {
 
 PlayerWindow::PlayerWindow()
     : Window("Quibrel", kFullSizeCreationStyle)
+    , m_transport(std::make_unique<TransportCommands>(*this))
 {
     timeMode = 1;
     setFont(displayFont());
@@ -87,26 +93,29 @@ void PlayerWindow::createControls()
     panel = new StaticText(this, kPanel, QString());
     panel->setGeometry(3, 3, R + 1, 3 * h + 6);
     for (int i = 1; i <= 13; ++i) {
-        readouts[i] = new StaticText(this, 200 + i, QString::fromLatin1(layoutTexts[i]));
+        readouts[i] = new StaticText(this, kReadoutIdBase + i, QString::fromLatin1(layoutTexts[i]));
         readouts[i]->setGeometry(itemPos[i].x(), itemPos[i].y(), textWidths[i], h);
     }
     readouts[5]->setAlignment(Qt::AlignRight);
     readouts[7]->setAlignment(Qt::AlignRight);
 
     const int rowY = 3 * h + 10;
-    auto makeButton
-        = [this](int id, QRect place) { buttons[id - 100] = new BitmapButton(this, id, place); };
+    auto makeButton = [this](int id, QRect place) {
+        buttons[id - kButtonIdBase] = new BitmapButton(this, id, place, resources::bitmap);
+    };
     makeButton(kPauseButton, { 2, rowY, kButtonWidthPx, kButtonHeightPx });
     for (int id : { kPlayButton, kStopButton, kPreviousButton, kNextButton, kEjectButton })
         makeButton(id, { (id - 102) * kButtonPitchPx + 2, rowY, kButtonWidthPx, kButtonHeightPx });
-    makeButton(kRewindButton, { 107, rowY, kButtonWidthPx, kButtonHeightPx });
-    makeButton(kForwardButton, { 142, rowY, kButtonWidthPx, kButtonHeightPx });
+    makeButton(kRewindButton, { kRewindButtonLeftPx, rowY, kButtonWidthPx, kButtonHeightPx });
+    makeButton(kForwardButton, { kForwardButtonLeftPx, rowY, kButtonWidthPx, kButtonHeightPx });
     for (int id : { kShuffleButton, kProgramButton, kRepeatButton }) {
-        const QPoint at = itemPos[id - 111 + 14];
+        const QPoint at = itemPos[kFirstModeButtonItem + id - kShuffleButton];
         makeButton(id, { at.x(), at.y(), kModeButtonWidthPx, kModeButtonHeightPx });
     }
-    makeButton(kVolumeDownButton, { 249, rowY, kVolumeButtonWidthPx, kButtonHeightPx });
-    makeButton(kVolumeUpButton, { R - 8, rowY, kVolumeButtonWidthPx, kButtonHeightPx });
+    makeButton(
+        kVolumeDownButton, { kVolumeDownLeftPx, rowY, kVolumeButtonWidthPx, kButtonHeightPx });
+    makeButton(
+        kVolumeUpButton, { R - kVolumeUpFromRightPx, rowY, kVolumeButtonWidthPx, kButtonHeightPx });
 }
 
 void PlayerWindow::setUp()
@@ -116,7 +125,7 @@ void PlayerWindow::setUp()
         runSetupDialog();
     setTimer(kPollTimer, kPollIntervalMs);
     setReadout(kTrackLabel, "Track:");
-    for (int id : { 202, 204, 212, 213 })
+    for (int id : { kDiscTitleReadout, kTrackTitleReadout, kModeReadout, kRepeatReadout })
         setReadout(id, QString());
     if (engine.playState == Playing)
         showPauseButton();
@@ -193,6 +202,10 @@ void PlayerWindow::onSysCommand(int id)
     else
         setCaption("Quibrel");
 }
+
+void PlayerWindow::onCommand(int id) { m_transport->command(id); }
+
+void PlayerWindow::endOfTrack(std::uintptr_t code) { m_transport->endOfTrack(code); }
 
 void PlayerWindow::onTimer(int) { pollTick(); }
 

@@ -1,9 +1,9 @@
 // The player's one main window: the black display panel with its thirteen readouts, the row
 // of bitmap buttons with the volume bar, and the three mode buttons, laid out from the
-// measured display font. Its handlers are spread over files by subject: construction, set-up
+// measured display font. Its members are spread over files by subject: construction, set-up
 // and shutdown in PlayerWindow.cpp; readouts and painting in PlayerDisplay.cpp; the polling
-// timer in PollTimer.cpp; the button commands and the end of a track in
-// playback/TransportCommands.cpp.
+// timer in PollTimer.cpp. The button commands and the end of a track are a TransportCommands
+// that the window hands them to.
 #pragma once
 
 #include "app/PlayerLayout.h"
@@ -13,6 +13,9 @@
 #include <QImage>
 #include <array>
 #include <cstdint>
+#include <memory>
+
+class TransportCommands;
 
 namespace platform {
 class StaticText;
@@ -35,9 +38,20 @@ constexpr int kProgramButton = 112;
 constexpr int kRepeatButton = 113;
 constexpr int kPanel = 200;
 constexpr int kFirstReadout = 201;
+constexpr int kDiscTitleReadout = 202;
+constexpr int kTrackTitleReadout = 204;
+constexpr int kTimeLabel = 205;
 constexpr int kTimeReadout = 206;
 constexpr int kTrackLabel = 207;
 constexpr int kNumberReadout = 208;
+constexpr int kStatusReadout = 210;
+constexpr int kModeReadout = 212;
+constexpr int kRepeatReadout = 213;
+constexpr int kLastReadout = kRepeatReadout;
+
+// readouts and buttons are indexed by control id less these bases.
+constexpr int kReadoutIdBase = kPanel;
+constexpr int kButtonIdBase = 100;
 
 // Window commands of the system menu.
 constexpr int kHelpCommand = 998;
@@ -82,9 +96,9 @@ public:
     std::array<QPoint, 17> itemPos {}; // items 1..16
     std::array<int, 14> textWidths {}; // entries 1..13
     int textHeight = 0;
-    std::array<platform::StaticText*, 14> readouts {}; // ids 201..213 at 1..13
+    std::array<platform::StaticText*, 14> readouts {}; // ids 201..213 at id - kReadoutIdBase
     platform::StaticText* panel = nullptr;
-    std::array<platform::BitmapButton*, 14> buttons {}; // ids 101..113 at 1..13
+    std::array<platform::BitmapButton*, 14> buttons {}; // ids 101..113 at id - kButtonIdBase
     platform::Rect barRect;
     std::array<QImage, 4> iconFrames;
     std::uint8_t timeMode = 1;
@@ -99,25 +113,16 @@ public:
     void paintClient(QPainter& painter, const QRect& dirty) override;
     void onDestroy() override;
 
+    // Dialogs that open from here; each arrives with its own dialog.
+    void runSetupDialog();
+    void runCdIndexDialog();
+
 private:
-    // Button commands.
-    void playCommand();
-    void pauseCommand();
-    void stopCommand();
-    void previousCommand();
-    void nextCommand();
-    void startCurrentEntry();
-    void ejectCommand();
-    void volumeDownCommand();
-    void volumeUpCommand();
-    void repeatCommand();
-    void shuffleCommand();
     // Reads a disc that has just come back, and offers to name it when the index lacks it.
     void takeArrivedDisc();
 
     void createControls();
     void setReadout(int id, const QString& text);
-    // Dialogs that open from here; each arrives with its own dialog.
-    void runSetupDialog();
-    void runCdIndexDialog();
+
+    std::unique_ptr<TransportCommands> m_transport;
 };

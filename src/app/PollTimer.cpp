@@ -2,6 +2,7 @@
 // disc coming back, follows the device's mode, and refreshes the readouts.
 #include "app/PlayerWindow.h"
 
+#include "engine/DeviceStatus.h"
 #include "engine/DiscEngine.h"
 #include "platform/mci/Mci.h"
 
@@ -33,11 +34,8 @@ void PlayerWindow::pollTick()
     if (!engine.deviceOpen)
         return;
 
-    mci::StatusParms status;
-    status.callback = handle();
-    status.item = mci::MCI_STATUS_MODE;
-    mci::mciSendCommand(engine.deviceId, mci::MCI_STATUS, mci::MCI_STATUS_ITEM, &status);
-    const std::uint32_t mode = status.returnValue;
+    const std::uint32_t mode
+        = deviceStatus(engine.deviceId, handle(), mci::MCI_STATUS_ITEM, mci::MCI_STATUS_MODE);
     if (mode == engine.lastMode) {
         refreshReadouts(false);
     } else {

@@ -4,11 +4,14 @@
 
 #include "discindex/IndexReader.h"
 #include "discindex/IndexWriter.h"
+#include "platform/system/FileDescriptor.h"
+#include "platform/system/FileReplacement.h"
+#include "platform/system/Text.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -41,19 +44,10 @@ struct IdField {
 };
 
 // The decimal value of an id text: leading blanks skipped, an optional sign, then the leading
-// digits; text without digits is 0. Thirteen digits at most, so no overflow.
+// digits; text without digits is 0.
 std::int64_t idValue(const char* text, std::size_t length)
 {
-    std::size_t i = 0;
-    while (i < length && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-        ++i;
-    bool negative = false;
-    if (i < length && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    std::int64_t value = 0;
-    for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = value * 10 + (text[i] - '0');
-    return negative ? -value : value;
+    return platform::parseLeadingInt(std::string_view(text, length)).value;
 }
 
 // An id field ends at its 0x00; a 0x01 or the end of the file inside it ends the record too,
@@ -136,12 +130,6 @@ void putTitle(IndexWriter& out, const TitleSlot& slot)
     }
 }
 
-void putText(TitleSlot& slot, std::string_view text)
-{
-    slot.fill('\0');
-    std::copy_n(text.begin(), std::min(text.size(), kTitleChars), slot.begin());
-}
-
 DiscIndexFile::FaultHook& faultHook()
 {
     static DiscIndexFile::FaultHook hook;
@@ -150,32 +138,6 @@ DiscIndexFile::FaultHook& faultHook()
 
 // 0, or the errno that a test wants this step to fail with.
 int injectedFault(IndexStep step) { return faultHook() ? faultHook()(step) : 0; }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() { reset(); }
-
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-    // Closes the file; the close's errno, or 0.
-    int reset()
-    {
-        int error = 0;
-        if (fd_ >= 0 && ::close(fd_) != 0)
-            error = errno;
-        fd_ = -1;
-        return error;
-    }
-
-private:
-    int fd_;
-};
 
 IndexReader::ReadFunction readFrom(int fd, int* error, bool faults)
 {
@@ -194,36 +156,41 @@ IndexReader::ReadFunction readFrom(int fd, int* error, bool faults)
     };
 }
 
-IndexWriter::WriteFunction writeTo(int fd, int* error)
+IndexWriter::WriteFunction writeTo(platform::FileReplacement& file, int* error)
 {
-    return [fd, error](const char* bytes, std::size_t size) {
-        if (int fault = injectedFault(IndexStep::WriteTemp)) {
-            *error = fault;
-            return false;
-        }
-        while (size > 0) {
-            ssize_t count = ::write(fd, bytes, size);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count <= 0) {
-                *error = count < 0 ? errno : EIO;
-                return false;
-            }
-            bytes += count;
-            size -= static_cast<std::size_t>(count);
-        }
-        return true;
+    return [&file, error](const char* bytes, std::size_t size) {
+        *error = injectedFault(IndexStep::WriteTemp);
+        if (!*error)
+            *error = file.write(std::string_view(bytes, size));
+        return *error == 0;
     };
 }
 
-// Makes a finished rename survive a power loss; a failure here changes nothing that a reader
-// sees, so it is not reported.
-void syncDirectory(const std::string& directory)
+// The last lookup's answer, for the same disc in the same unchanged file: a disc's arrival looks
+// it up several times, and a large index costs a whole scan each time.
+struct CachedLookup {
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified {};
+    DiscId id = 0;
+    std::uint8_t trackCount = 0;
+    bool found = false;
+    TitleSlots titles {};
+
+    bool matches(const std::string& p, const struct stat& info, DiscId i, std::uint8_t n) const
+    {
+        return size >= 0 && path == p && device == info.st_dev && inode == info.st_ino
+            && size == info.st_size && modified.tv_sec == info.st_mtim.tv_sec
+            && modified.tv_nsec == info.st_mtim.tv_nsec && id == i && trackCount == n;
+    }
+};
+
+CachedLookup& lastLookup()
 {
-    FileDescriptor dir(
-        ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir)
-        ::fsync(dir.get());
+    static CachedLookup cache;
+    return cache;
 }
 
 } // namespace
@@ -244,9 +211,9 @@ void DiscIndexFile::setFaultHook(FaultHook hook) { faultHook() = std::move(hook)
 void DiscIndexFile::putDefaultTitles(TitleSlots& titles, int first, std::uint8_t trackCount)
 {
     if (first == 0)
-        putText(titles[0], "Unknown");
+        setTitle(titles[0], "Unknown");
     for (int i = std::max(first, 1); i <= std::min<int>(trackCount, kLastSlot); ++i)
-        putText(titles[i], "Track " + std::to_string(i));
+        setTitle(titles[i], "Track " + std::to_string(i));
 }
 
 bool DiscIndexFile::findTitles(
@@ -320,7 +287,15 @@ void DiscIndexFile::appendRecord(
 bool DiscIndexFile::lookup(DiscId id, std::uint8_t trackCount, TitleSlots& titles) const
 {
     bool found = false;
-    FileDescriptor index(::open(indexPath().c_str(), O_RDONLY | O_CLOEXEC));
+    const std::string path = indexPath();
+    platform::FileDescriptor index = platform::openRegularFile(path);
+    struct stat info { };
+    const bool known = index && ::fstat(index.get(), &info) == 0;
+    CachedLookup& cache = lastLookup();
+    if (known && cache.matches(path, info, id, trackCount)) {
+        titles = cache.titles;
+        return cache.found;
+    }
     if (index) {
         for (auto& slot : titles)
             slot.fill('\0');
@@ -331,61 +306,57 @@ bool DiscIndexFile::lookup(DiscId id, std::uint8_t trackCount, TitleSlots& title
     }
     if (!found)
         putDefaultTitles(titles, 0, trackCount);
+    if (known)
+        cache = { path, info.st_dev, info.st_ino, info.st_size, info.st_mtim, id, trackCount, found,
+            titles };
     return found;
 }
 
 IndexError DiscIndexFile::rewrite(
     DiscId id, std::uint8_t trackCount, const TitleSlots& titles) const
 {
-    const std::string temp = tempPath();
     const std::string index = indexPath();
+    lastLookup() = {};
+    platform::FileReplacement out(index, kTempName);
+    const std::string& temp = out.tempPath();
 
     int error = injectedFault(IndexStep::CreateTemp);
-    FileDescriptor out(
-        error ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!out)
-        return { IndexStep::CreateTemp, error ? error : errno, temp };
-
-    auto fail = [&](IndexStep step, int code, const std::string& path) {
-        out.reset();
-        ::unlink(temp.c_str());
-        return IndexError { step, code, path };
-    };
+    if (!error)
+        error = out.create();
+    if (error)
+        return { IndexStep::CreateTemp, error, error == EINVAL ? index : temp };
 
     int writeError = 0;
-    IndexWriter writer(writeTo(out.get(), &writeError));
+    IndexWriter writer(writeTo(out, &writeError));
 
     // Only a missing index means there is nothing to keep; an index that exists but cannot be
     // read must not be replaced by one that has lost its records.
-    FileDescriptor in(::open(index.c_str(), O_RDONLY | O_CLOEXEC));
+    platform::FileDescriptor in = platform::openRegularFile(index);
     if (!in && errno != ENOENT)
-        return fail(IndexStep::OpenIndex, errno, index);
+        return { IndexStep::OpenIndex, errno, index };
     if (in) {
         int readError = 0;
         IndexReader reader(readFrom(in.get(), &readError, true));
         copyOtherRecords(reader, id, writer);
         if (reader.failed())
-            return fail(IndexStep::ReadIndex, readError, index);
+            return { IndexStep::ReadIndex, readError, index };
         in.reset();
     }
 
     appendRecord(writer, id, trackCount, titles);
     if (!writer.finish())
-        return fail(IndexStep::WriteTemp, writeError, temp);
+        return { IndexStep::WriteTemp, writeError, temp };
 
     error = injectedFault(IndexStep::FlushTemp);
-    if (error || ::fsync(out.get()) != 0)
-        return fail(IndexStep::FlushTemp, error ? error : errno, temp);
+    if (error || (error = out.sync()) != 0)
+        return { IndexStep::FlushTemp, error, temp };
     error = injectedFault(IndexStep::CloseTemp);
-    if (!error)
-        error = out.reset();
-    if (error)
-        return fail(IndexStep::CloseTemp, error, temp);
+    if (error || (error = out.close()) != 0)
+        return { IndexStep::CloseTemp, error, temp };
 
     // One step from the old index to the new one: there is no moment without a whole index.
     error = injectedFault(IndexStep::Rename);
-    if (error || ::rename(temp.c_str(), index.c_str()) != 0)
-        return fail(IndexStep::Rename, error ? error : errno, index);
-    syncDirectory(directory_);
+    if (error || (error = out.rename()) != 0)
+        return { IndexStep::Rename, error, index };
     return {};
 }

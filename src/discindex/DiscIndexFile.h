@@ -4,23 +4,23 @@
 #pragma once
 
 #include "discindex/IndexError.h"
-#include "engine/DiscEngine.h"
+#include "discindex/TitleSlot.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 class IndexReader;
 class IndexWriter;
 
-using TitleSlots = std::array<TitleSlot, kTitleSlots>;
-
 class DiscIndexFile {
 public:
     // directory ends in '/'.
     explicit DiscIndexFile(std::string directory);
 
+    static constexpr const char* kTempName = "cdlist.tmp";
     std::string indexPath() const { return directory_ + "cdlist.idx"; }
-    std::string tempPath() const { return directory_ + "cdlist.tmp"; }
+    std::string tempPath() const { return directory_ + kTempName; }
 
     // Fills the title slots for the disc from the index, or with the default titles; true when
     // the disc has a record. A missing index leaves slots past trackCount as they were.
@@ -28,8 +28,8 @@ public:
 
     // Replaces the disc's record by one made of its titles, as the last record. The new index is
     // built completely in cdlist.tmp, synced, and renamed over cdlist.idx, so a crash at any
-    // point leaves the old or the new index whole. On an error the index is untouched and the
-    // temporary file removed.
+    // point leaves the old or the new index whole; a linked index stays a link and keeps its
+    // mode. On an error the index is untouched and the temporary file removed.
     IndexError rewrite(DiscId id, std::uint8_t trackCount, const TitleSlots& titles) const;
 
     // The search of lookup on a byte stream. When found, slots 0..trackCount hold the record's

@@ -2,6 +2,8 @@
 // track, ask for the disc, and the report of a refused play.
 #include "engine/DiscEngine.h"
 
+#include "engine/DeviceStatus.h"
+
 #include "platform/mci/Mci.h"
 #include "platform/ui/MessageBox.h"
 
@@ -37,10 +39,7 @@ void DiscEngine::openDevice()
     set.timeFormat = MCI_FORMAT_TMSF;
     mciSendCommand(deviceId, MCI_SET, MCI_SET_TIME_FORMAT, &set);
 
-    StatusParms mode { notifyWindow };
-    mode.item = MCI_STATUS_MODE;
-    mciSendCommand(deviceId, MCI_STATUS, MCI_STATUS_ITEM, &mode);
-    lastMode = mode.returnValue;
+    lastMode = deviceStatus(deviceId, notifyWindow, MCI_STATUS_ITEM, MCI_STATUS_MODE);
     playState = lastMode == MCI_MODE_PLAY ? Playing : Stopped;
 
     if ((lastError == 0 || deviceOpen) && checkMedia()) {
@@ -73,21 +72,17 @@ void DiscEngine::readDisc()
     if (playState == Playing)
         stopPlay(false);
 
-    StatusParms tracks { notifyWindow };
-    tracks.item = MCI_STATUS_NUMBER_OF_TRACKS;
-    mciSendCommand(deviceId, MCI_STATUS, MCI_STATUS_ITEM | MCI_WAIT, &tracks);
-    trackCount = static_cast<std::uint8_t>(tracks.returnValue & 0xFF);
+    const std::uint32_t tracks = deviceStatus(
+        deviceId, notifyWindow, MCI_STATUS_ITEM | MCI_WAIT, MCI_STATUS_NUMBER_OF_TRACKS);
+    trackCount = static_cast<std::uint8_t>(byteOf(tracks, 0));
 
-    StatusParms length { notifyWindow };
-    length.item = MCI_STATUS_LENGTH;
-    mciSendCommand(deviceId, MCI_STATUS, MCI_STATUS_ITEM, &length);
-    discId
-        = static_cast<DiscId>(byteOf(length.returnValue, 0) * 60 + byteOf(length.returnValue, 1));
+    const std::uint32_t length
+        = deviceStatus(deviceId, notifyWindow, MCI_STATUS_ITEM, MCI_STATUS_LENGTH);
+    discId = static_cast<DiscId>(byteOf(length, 0) * 60 + byteOf(length, 1));
 
-    StatusParms current { notifyWindow };
-    current.item = MCI_STATUS_CURRENT_TRACK;
-    mciSendCommand(deviceId, MCI_STATUS, MCI_STATUS_ITEM, &current);
-    currentTrack = static_cast<std::uint8_t>(current.returnValue & 0xFF);
+    const std::uint32_t current
+        = deviceStatus(deviceId, notifyWindow, MCI_STATUS_ITEM, MCI_STATUS_CURRENT_TRACK);
+    currentTrack = static_cast<std::uint8_t>(byteOf(current, 0));
 
     for (int k = 1; k <= trackCount; ++k)
         playOrder[k] = static_cast<std::uint8_t>(k);
@@ -151,10 +146,10 @@ void DiscEngine::playTrack(std::uint8_t track)
 
 bool DiscEngine::checkMedia()
 {
-    StatusParms media {}; // no callback window for this one query
-    media.item = MCI_STATUS_MEDIA_PRESENT;
-    mciSendCommand(deviceId, MCI_STATUS, MCI_STATUS_ITEM | MCI_WAIT, &media);
-    bool present = media.returnValue > 0;
+    // No callback window for this one query.
+    const bool present = deviceStatus(deviceId, platform::kNoWindow, MCI_STATUS_ITEM | MCI_WAIT,
+                             MCI_STATUS_MEDIA_PRESENT)
+        > 0;
     if (mediaPresent && !present)
         discRemoved = true;
     mediaPresent = present;

@@ -3,7 +3,6 @@
 
 #include "platform/system/Process.h"
 
-#include <algorithm>
 #include <memory>
 #include <strings.h>
 
@@ -29,9 +28,3 @@ std::string zeroPadText(std::int32_t value)
 }
 
 std::string programDir() { return platform::programDirectory(); }
-
-void setTitle(TitleSlot& slot, std::string_view text)
-{
-    slot.fill('\0');
-    std::copy_n(text.begin(), std::min(text.size(), slot.size() - 1), slot.begin());
-}

@@ -4,18 +4,12 @@
 // directly; it has no accessors and is never destroyed or replaced while the program runs.
 #pragma once
 
+#include "discindex/TitleSlot.h"
 #include "platform/ui/WindowHandle.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-
-// A disc's identity: its length in whole seconds (minutes * 60 + seconds; frames dropped).
-using DiscId = std::int32_t;
-
-constexpr int kTitleSlots = 100;
-constexpr int kTitleSlotBytes = 50; // zero-terminated Latin-1 text, at most 49 characters
-using TitleSlot = std::array<char, kTitleSlotBytes>;
 
 enum PlayState : std::uint8_t { Stopped = 0, Paused = 1, Playing = 2, NoDisc = 3 };
 enum PlayMode : std::uint8_t { Normal = 0, Shuffled = 1, Programmed = 2 };
@@ -45,7 +39,7 @@ public:
     // the index could not be written.
     bool writeDiscRecord();
 
-    std::array<TitleSlot, kTitleSlots> titles {};
+    TitleSlots titles {};
     std::uint8_t trackCount = 0;
     std::uint8_t currentTrack = 0;
     std::uint8_t playMode = Normal;
@@ -75,6 +69,8 @@ public:
     bool alwaysOnTop = false;
     bool smallFootprint = false;
     bool eventSounds = false;
+    // Set when the environment's OS names the NT family, as it never does on Linux: the
+    // program then keeps the device open across a disc change instead of reopening it.
     bool isWindowsNT = false;
     bool autoStart = false;
     bool autoStop = false;
@@ -93,6 +89,3 @@ std::string zeroPadText(std::int32_t value);
 
 // The directory of the program's own file, ending in '/'.
 std::string programDir();
-
-// Copies text into a title slot, cut to 49 characters, zero-filled after it.
-void setTitle(TitleSlot& slot, std::string_view text);

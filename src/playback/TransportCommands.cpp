@@ -1,5 +1,7 @@
 // The commands of the button row and the mode buttons, and what happens when a track has
 // played to its end.
+#include "playback/TransportCommands.h"
+
 #include "app/PlayerWindow.h"
 
 #include "engine/DiscEngine.h"
@@ -8,7 +10,12 @@
 
 using namespace platform;
 
-void PlayerWindow::onCommand(int id)
+TransportCommands::TransportCommands(PlayerWindow& window)
+    : m_window(window)
+{
+}
+
+void TransportCommands::command(int id)
 {
     switch (id) {
     case kPauseButton:
@@ -21,7 +28,7 @@ void PlayerWindow::onCommand(int id)
         return previousCommand();
     case kRewindButton:
     case kForwardButton:
-        return refreshReadouts(false);
+        return m_window.refreshReadouts(false);
     case kNextButton:
         return nextCommand();
     case kEjectButton:
@@ -39,7 +46,7 @@ void PlayerWindow::onCommand(int id)
     }
 }
 
-void PlayerWindow::playCommand()
+void TransportCommands::playCommand()
 {
     DiscEngine& engine = *discEngine;
     playEventSound(kPlaySound);
@@ -47,27 +54,27 @@ void PlayerWindow::playCommand()
         engine.shuffleOrder();
     engine.playTrack(engine.playOrder[engine.orderPos]);
     if (engine.lastError == 0)
-        showPauseButton();
-    refreshReadouts(true);
+        m_window.showPauseButton();
+    m_window.refreshReadouts(true);
 }
 
-void PlayerWindow::pauseCommand()
+void TransportCommands::pauseCommand()
 {
     playEventSound(kPauseSound);
-    showPlayButton();
+    m_window.showPlayButton();
     discEngine->stopPlay(false);
-    refreshReadouts(true);
+    m_window.refreshReadouts(true);
 }
 
-void PlayerWindow::stopCommand()
+void TransportCommands::stopCommand()
 {
     playEventSound(kStopSound);
     discEngine->stopPlay(true);
-    showPlayButton();
-    refreshReadouts(true);
+    m_window.showPlayButton();
+    m_window.refreshReadouts(true);
 }
 
-void PlayerWindow::previousCommand()
+void TransportCommands::previousCommand()
 {
     DiscEngine& engine = *discEngine;
     playEventSound(kPlaySound);
@@ -83,7 +90,7 @@ void PlayerWindow::previousCommand()
     startCurrentEntry();
 }
 
-void PlayerWindow::nextCommand()
+void TransportCommands::nextCommand()
 {
     DiscEngine& engine = *discEngine;
     playEventSound(kPlaySound);
@@ -99,30 +106,30 @@ void PlayerWindow::nextCommand()
     startCurrentEntry();
 }
 
-void PlayerWindow::startCurrentEntry()
+void TransportCommands::startCurrentEntry()
 {
     DiscEngine& engine = *discEngine;
     // Playing, so that a paused player starts the entry from its beginning.
     engine.playState = Playing;
     engine.playTrack(engine.playOrder[engine.orderPos]);
-    showPauseButton();
-    refreshReadouts(true);
+    m_window.showPauseButton();
+    m_window.refreshReadouts(true);
 }
 
-void PlayerWindow::ejectCommand()
+void TransportCommands::ejectCommand()
 {
     DiscEngine& engine = *discEngine;
-    showPlayButton();
+    m_window.showPlayButton();
     playEventSound(kEjectSound);
-    killTimer(kPollTimer);
+    m_window.killTimer(kPollTimer);
     if (engine.mediaPresent) {
         engine.discRemoved = false;
         engine.mediaPresent = false;
-        enterNoDiscState();
-        refreshReadouts(true);
+        m_window.enterNoDiscState();
+        m_window.refreshReadouts(true);
     }
     mci::SetParms door;
-    door.callback = handle();
+    door.callback = m_window.handle();
     const std::uint32_t doorFlag
         = engine.discRemoved ? mci::MCI_SET_DOOR_CLOSED : mci::MCI_SET_DOOR_OPEN;
     mci::mciSendCommand(engine.deviceId, mci::MCI_SET, doorFlag | mci::MCI_WAIT, &door);
@@ -133,41 +140,41 @@ void PlayerWindow::ejectCommand()
         if (engine.deviceOpen) {
             engine.readDisc();
             if (!engine.lookupTitles())
-                runCdIndexDialog();
+                m_window.runCdIndexDialog();
             // The disc shows at once instead of at the next tick.
-            enableDiscControls();
+            m_window.enableDiscControls();
         }
     }
-    setTimer(kPollTimer, kPollIntervalMs);
+    m_window.setTimer(kPollTimer, kPollIntervalMs);
 }
 
-void PlayerWindow::volumeDownCommand()
+void TransportCommands::volumeDownCommand()
 {
     DiscEngine& engine = *discEngine;
     if (engine.volumeLevel == 0)
         return;
     --engine.volumeLevel;
     engine.setVolume(static_cast<std::uint8_t>(engine.volumeLevel));
-    invalidateClient(volumeSegment(engine.volumeLevel + 1));
+    m_window.invalidateClient(m_window.volumeSegment(engine.volumeLevel + 1));
 }
 
-void PlayerWindow::volumeUpCommand()
+void TransportCommands::volumeUpCommand()
 {
     DiscEngine& engine = *discEngine;
     if (engine.volumeLevel < 16)
         ++engine.volumeLevel;
     engine.setVolume(static_cast<std::uint8_t>(engine.volumeLevel));
-    invalidateClient(volumeSegment(engine.volumeLevel));
+    m_window.invalidateClient(m_window.volumeSegment(engine.volumeLevel));
 }
 
-void PlayerWindow::repeatCommand()
+void TransportCommands::repeatCommand()
 {
     playEventSound(kRepeatSound);
     discEngine->repeatOn = !discEngine->repeatOn;
-    refreshReadouts(true);
+    m_window.refreshReadouts(true);
 }
 
-void PlayerWindow::shuffleCommand()
+void TransportCommands::shuffleCommand()
 {
     DiscEngine& engine = *discEngine;
     playEventSound(kPlaySound);
@@ -186,13 +193,13 @@ void PlayerWindow::shuffleCommand()
         engine.playMode = Shuffled;
     }
     if (engine.playState == Playing)
-        showPauseButton();
+        m_window.showPauseButton();
     else
-        showPlayButton();
-    refreshReadouts(true);
+        m_window.showPlayButton();
+    m_window.refreshReadouts(true);
 }
 
-void PlayerWindow::endOfTrack(std::uintptr_t code)
+void TransportCommands::endOfTrack(std::uintptr_t code)
 {
     DiscEngine& engine = *discEngine;
     if (code == mci::MCI_NOTIFY_SUCCESSFUL) {
@@ -200,7 +207,7 @@ void PlayerWindow::endOfTrack(std::uintptr_t code)
             ++engine.orderPos;
             engine.playTrack(engine.playOrder[engine.orderPos]);
         } else if (!engine.repeatOn) {
-            showPlayButton();
+            m_window.showPlayButton();
             engine.stopPlay(true);
         } else {
             if (engine.playMode == Shuffled)
@@ -209,5 +216,5 @@ void PlayerWindow::endOfTrack(std::uintptr_t code)
             engine.playTrack(engine.playOrder[engine.orderPos]);
         }
     }
-    refreshReadouts(true);
+    m_window.refreshReadouts(true);
 }

@@ -35,12 +35,18 @@ void PlayerFixture::start()
     engine = discEngine;
 }
 
-QString PlayerFixture::readout(int id) const { return window->readouts[id - 200]->text(); }
+QString PlayerFixture::readout(int id) const
+{
+    return window->readouts[id - kReadoutIdBase]->text();
+}
 bool PlayerFixture::visible(int id) const
 {
-    return window->buttons[id - 100]->isVisibleTo(window.get());
+    return window->buttons[id - kButtonIdBase]->isVisibleTo(window.get());
 }
-bool PlayerFixture::enabled(int id) const { return window->buttons[id - 100]->isEnabled(); }
+bool PlayerFixture::enabled(int id) const
+{
+    return window->buttons[id - kButtonIdBase]->isEnabled();
+}
 
 std::vector<MciCall> PlayerFixture::takePlays()
 {

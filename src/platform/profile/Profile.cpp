@@ -4,6 +4,8 @@
 
 #include "platform/profile/AtomicFile.h"
 #include "platform/profile/ProfileText.h"
+#include "platform/system/FileReplacement.h"
+#include "platform/system/Text.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -45,7 +47,7 @@ int getPrivateProfileInt(
     std::optional<std::string> value = readValue(section, key, path);
     if (!value || value->empty())
         return defaultValue;
-    return parseInt(*value);
+    return platform::parseLeadingInt(*value).value;
 }
 
 std::string getPrivateProfileString(std::string_view section, std::string_view key,
@@ -71,7 +73,7 @@ bool writePrivateProfileString(
     case EditResult::Changed:
         break;
     }
-    return replaceFile(path, newContents);
+    return platform::replaceFile(path, newContents);
 }
 
 std::string getProfileString(

@@ -2,21 +2,12 @@
 // splicing byte ranges, so that untouched lines are copied exactly as they were.
 #include "platform/profile/ProfileText.h"
 
-#include <climits>
+#include "platform/system/Text.h"
 
 namespace profile {
 
 namespace {
-    bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-    std::string_view trim(std::string_view text)
-    {
-        while (!text.empty() && isBlank(text.front()))
-            text.remove_prefix(1);
-        while (!text.empty() && isBlank(text.back()))
-            text.remove_suffix(1);
-        return text;
-    }
+    std::string_view trim(std::string_view text) { return platform::trimBlanks(text); }
 
     char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
@@ -197,29 +188,6 @@ std::optional<std::string> findValue(
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
         value = value.substr(1, value.size() - 2);
     return std::string(value);
-}
-
-int parseInt(std::string_view value)
-{
-    size_t i = 0;
-    while (i < value.size() && isBlank(value[i]))
-        ++i;
-    bool negative = false;
-    if (i < value.size() && (value[i] == '+' || value[i] == '-')) {
-        negative = value[i] == '-';
-        ++i;
-    }
-    constexpr long long limit = -static_cast<long long>(INT_MIN);
-    long long magnitude = 0;
-    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
-        magnitude = magnitude * 10 + (value[i] - '0');
-        if (magnitude > limit)
-            magnitude = limit; // stays clamped, so the next digit cannot overflow
-    }
-    long long result = negative ? -magnitude : magnitude;
-    if (result > INT_MAX)
-        return INT_MAX;
-    return static_cast<int>(result);
 }
 
 EditResult editValue(std::string_view contents, std::string_view section, std::string_view key,

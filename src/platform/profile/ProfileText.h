@@ -14,10 +14,6 @@ namespace profile {
 std::optional<std::string> findValue(
     std::string_view contents, std::string_view section, std::string_view key);
 
-// Sound reading of an integer value: blanks, an optional sign, leading decimal digits, clamped
-// to the int range. No digits read as 0.
-int parseInt(std::string_view value);
-
 enum class EditResult {
     Changed, // newContents holds the edited file
     Unchanged, // the file already says so (or a missing key was to be deleted)

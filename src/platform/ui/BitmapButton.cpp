@@ -2,10 +2,8 @@
 #include "platform/ui/BitmapButton.h"
 
 #include "platform/ui/Window.h"
-#include "resources/Resources.h"
 
 #include <QPainter>
-#include <map>
 
 namespace platform {
 
@@ -14,21 +12,13 @@ namespace {
     constexpr int kPressedFaceBase = 3000;
     constexpr int kFocusedFaceBase = 5000;
     const QColor kFaceGrey(192, 192, 192);
-
-    const QImage& cachedGreyFace(int id)
-    {
-        static std::map<int, QImage> faces;
-        auto found = faces.find(id);
-        if (found == faces.end())
-            found = faces.emplace(id, greyedFace(resources::bitmap(kUpFaceBase + id))).first;
-        return found->second;
-    }
 }
 
-BitmapButton::BitmapButton(Window* owner, int id, const QRect& place)
+BitmapButton::BitmapButton(Window* owner, int id, const QRect& place, FaceProvider faces)
     : QAbstractButton(owner->client())
     , m_owner(owner)
     , m_id(id)
+    , m_faces(faces)
 {
     setGeometry(place);
     setFocusPolicy(Qt::StrongFocus);
@@ -38,13 +28,16 @@ BitmapButton::BitmapButton(Window* owner, int id, const QRect& place)
 
 QImage BitmapButton::currentFace() const
 {
-    if (!isEnabled())
-        return cachedGreyFace(m_id);
+    if (!isEnabled()) {
+        if (m_greyFace.isNull())
+            m_greyFace = greyedFace(m_faces(kUpFaceBase + m_id));
+        return m_greyFace;
+    }
     if (isDown())
-        return resources::bitmap(kPressedFaceBase + m_id);
+        return m_faces(kPressedFaceBase + m_id);
     if (hasFocus())
-        return resources::bitmap(kFocusedFaceBase + m_id);
-    return resources::bitmap(kUpFaceBase + m_id);
+        return m_faces(kFocusedFaceBase + m_id);
+    return m_faces(kUpFaceBase + m_id);
 }
 
 void BitmapButton::paintEvent(QPaintEvent*)

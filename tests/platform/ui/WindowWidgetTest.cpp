@@ -14,6 +14,17 @@ using namespace platform;
 
 namespace {
 
+// A grey face with a black glyph, the same for every face id.
+QImage testFace(int)
+{
+    QImage face(33, 29, QImage::Format_RGB32);
+    face.fill(QColor(192, 192, 192));
+    for (int y = 10; y < 19; ++y)
+        for (int x = 12; x < 21; ++x)
+            face.setPixel(x, y, qRgb(0, 0, 0));
+    return face;
+}
+
 struct Recorder : Window {
     Recorder(std::uint32_t style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX)
         : Window("Test", style)
@@ -59,7 +70,7 @@ TEST(Window, FrameHitTestAnswersPerPart)
 TEST(Window, ButtonClicksArriveAsCommandsById)
 {
     Recorder w;
-    auto* button = new BitmapButton(&w, 102, { 2, 2, 33, 29 });
+    auto* button = new BitmapButton(&w, 102, { 2, 2, 33, 29 }, testFace);
     w.show();
     QTest::mouseClick(button, Qt::LeftButton);
     w.enableControl(102, false);
@@ -174,7 +185,7 @@ TEST(Window, StaticTextTakesItsColoursFromTheWindow)
 TEST(Window, DisabledButtonShowsItsFaceGreyed)
 {
     Recorder w;
-    auto* button = new BitmapButton(&w, 102, { 2, 2, 33, 29 });
+    auto* button = new BitmapButton(&w, 102, { 2, 2, 33, 29 }, testFace);
     const QImage up = button->currentFace();
     button->setEnabled(false);
     const QImage grey = button->currentFace();

@@ -1,5 +1,6 @@
 // The engine's two operations on the disc index, over the files in the program's directory.
 #include "discindex/DiscIndexFile.h"
+#include "engine/DiscEngine.h"
 #include "platform/ui/MessageBox.h"
 
 bool DiscEngine::lookupTitles()

@@ -1,0 +1,22 @@
+# Fails the build when a source breaks the layering: the program (everything outside
+# src/platform) includes no device library, and the platform includes no program header.
+# Run as: cmake -DSOURCE_DIR=<tree> -DSTAMP=<file> -P CheckLayers.cmake
+file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h)
+set(device_includes "#[ \t]*include[ \t]*[<\"](cdio/|alsa/|pulse/|sys/soundcard|Q(Audio|Media|Sound|Video)[A-Za-z]*|QtMultimedia)")
+set(program_includes "#[ \t]*include[ \t]*\"(app|engine|discindex|playback|settings|about|resources)/")
+set(faults "")
+foreach(source ${sources})
+    file(READ ${source} text)
+    file(RELATIVE_PATH name ${SOURCE_DIR} ${source})
+    if(name MATCHES "^src/platform/")
+        if(text MATCHES "${program_includes}")
+            string(APPEND faults "\n  ${name}: the platform includes a program header")
+        endif()
+    elseif(text MATCHES "${device_includes}")
+        string(APPEND faults "\n  ${name}: a device library is included above the platform")
+    endif()
+endforeach()
+if(faults)
+    message(FATAL_ERROR "Layering broken:${faults}")
+endif()
+file(TOUCH ${STAMP})

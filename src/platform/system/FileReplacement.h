@@ -1,0 +1,46 @@
+// The atomic replacement of a file: the new contents go to a temporary file beside it, which is
+// synced and renamed over it, so that a crash at any point leaves the old or the new file
+// whole. A symbolic link stays a link (the file it names is replaced) and the file keeps its
+// permission bits. Every step answers an errno, or 0, so that callers can tell which failed.
+#pragma once
+
+#include "platform/system/FileDescriptor.h"
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class FileReplacement {
+public:
+    // path: the file to replace; tempName: the temporary file's name in the same directory.
+    FileReplacement(const std::string& path, const std::string& tempName);
+    // Removes the temporary file unless it has been renamed.
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // Creates (or truncates) the temporary file with the mode the file will keep. Refuses
+    // (EINVAL) a path that names anything but a regular file or nothing.
+    int create();
+    int fd() const { return m_file.get(); }
+    int write(std::string_view bytes);
+    int sync();
+    int close();
+    // Puts the temporary file in the file's place and syncs the directory.
+    int rename();
+
+    const std::string& target() const { return m_target; }
+    const std::string& tempPath() const { return m_temp; }
+
+private:
+    std::string m_target; // the file itself, links followed
+    std::string m_temp;
+    FileDescriptor m_file;
+    bool m_created = false;
+};
+
+// The whole replacement in one call: true when path now holds contents.
+bool replaceFile(const std::string& path, std::string_view contents);
+
+} // namespace platform
