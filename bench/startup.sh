@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process start-up figures of the player under Xvfb: time from exec to the window being
 # on the screen, and peak memory (VmHWM) a second later. Usage: bench/startup.sh build/quibrel [runs]
+# With INDEX_DISCS=n the program starts beside a cdlist.idx of n discs (about 510 bytes each)
+# that does not hold the inserted disc, so that every lookup reads the whole index.
 set -euo pipefail
 program=$(realpath "$1")
 runs=${2:-10}
@@ -8,6 +10,12 @@ dir=$(mktemp -d /tmp/quibrel-bench.XXXXXX)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$dir"' EXIT
 cp "$program" "$dir/quibrel"
 printf '[information]\nversion=600\n' >"$dir/QBREL.INI"
+if [ -n "${INDEX_DISCS:-}" ]; then
+    perl -e 'for my $d (1 .. $ARGV[0]) {
+        print 20000 + $d, "\0", "Disc title number $d of the benchmark index", "\0", "12\0";
+        print "Track $_ of disc $d with a longish title", "\0" for 1 .. 12;
+        print "\1" }' "$INDEX_DISCS" >"$dir/cdlist.idx"
+fi
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
 xvfb=$!
 until [ -s "$dir/display" ]; do sleep 0.05; done

@@ -1,7 +1,7 @@
 // Buffer refills and the fast skip of the disc index reader.
 #include "discindex/IndexReader.h"
 
-#include <algorithm>
+#include <cstring>
 
 IndexReader::IndexReader(ReadFunction read)
     : read_(std::move(read))
@@ -13,6 +13,13 @@ IndexReader::IndexReader(std::span<const unsigned char> bytes)
     : pos_(bytes.data())
     , end_(bytes.data() + bytes.size())
 {
+    findEndOfFile();
+}
+
+void IndexReader::findEndOfFile()
+{
+    const void* found = pos_ == end_ ? nullptr : std::memchr(pos_, kEndOfFile, end_ - pos_);
+    endOfFile_ = found ? static_cast<const unsigned char*>(found) : end_;
 }
 
 bool IndexReader::refill()
@@ -29,6 +36,7 @@ bool IndexReader::refill()
     }
     pos_ = buffer_->data();
     end_ = pos_ + count;
+    findEndOfFile();
     return true;
 }
 
@@ -40,20 +48,19 @@ void IndexReader::stop()
 
 int IndexReader::skipThrough(unsigned char stopByte)
 {
+    // memchr rather than a byte loop: a lookup skips nearly every record of a large index.
     for (;;) {
         if (pos_ == end_ && !refill())
             return kEnd;
-        auto found = std::find_if(pos_, end_,
-            [stopByte](unsigned char byte) { return byte == stopByte || byte == kEndOfFile; });
-        if (found == end_) {
-            pos_ = end_;
-            continue;
+        const void* found = std::memchr(pos_, stopByte, endOfFile_ - pos_);
+        if (found) {
+            pos_ = static_cast<const unsigned char*>(found) + 1;
+            return stopByte;
         }
-        if (*found == kEndOfFile) {
+        if (endOfFile_ != end_) {
             stop();
             return kEnd;
         }
-        pos_ = found + 1;
-        return stopByte;
+        pos_ = end_;
     }
 }

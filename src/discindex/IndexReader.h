@@ -57,11 +57,13 @@ private:
 
     bool refill();
     void stop();
+    void findEndOfFile();
 
     ReadFunction read_;
     std::unique_ptr<std::array<unsigned char, kBufferBytes>> buffer_;
     const unsigned char* pos_ = nullptr;
     const unsigned char* end_ = nullptr;
+    const unsigned char* endOfFile_ = nullptr; // the buffer's first 0x1A, or end_
     bool ended_ = false;
     bool failed_ = false;
 };

@@ -1,5 +1,6 @@
 // The disc index: the record format byte for byte, lookups and rewrites of the engine, damaged
 // and hostile files, and a rewrite that fails at every one of its steps.
+#include "Fifo.h"
 #include "TempDir.h"
 
 #include "discindex/DiscIndexFile.h"
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -364,6 +366,39 @@ TEST_F(DiscIndexFileTest, ATemporaryFileLeftBehindIsReplaced)
     ASSERT_TRUE(save(4473, "Abc", { "One", "Two" }));
     EXPECT_EQ(readIndex(), kExample);
     EXPECT_FALSE(std::filesystem::exists(tempPath()));
+}
+
+TEST_F(DiscIndexFileTest, AFifoIndexIsNeitherReadNorReplaced)
+{
+    ASSERT_TRUE(makeFifo(indexPath().string()));
+    Titles titles;
+    bool saved = true;
+    EXPECT_TRUE(returnsWithoutWriter(indexPath().string(), [&] { titles = lookup(4473, 1); }));
+    EXPECT_EQ(titles, (Titles { "Unknown", "Track 1" }));
+    EXPECT_TRUE(
+        returnsWithoutWriter(indexPath().string(), [&] { saved = save(4473, "Abc", { "One" }); }));
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(std::filesystem::is_fifo(indexPath()));
+    EXPECT_FALSE(std::filesystem::exists(tempPath()));
+}
+
+TEST_F(DiscIndexFileTest, ARewriteKeepsALinkedIndexAndItsMode)
+{
+    const auto shared = dir.path() / "shared";
+    std::filesystem::create_directory(shared);
+    const auto target = shared / "discs.idx";
+    std::ofstream(target, std::ios::binary) << kExample;
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    std::filesystem::create_symlink(target, indexPath());
+
+    ASSERT_TRUE(save(200, "B", { "b" }));
+    EXPECT_TRUE(std::filesystem::is_symlink(indexPath()));
+    EXPECT_EQ(readIndex(), kExample + record(200, "B", { "b" }));
+    struct stat info { };
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_FALSE(std::filesystem::exists(tempPath()));
+    EXPECT_FALSE(std::filesystem::exists(shared / "cdlist.tmp"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/audio/WavFile.h"
 #include "platform/profile/Profile.h"
+#include "platform/system/Text.h"
 
 #include <algorithm>
 #include <chrono>
@@ -16,14 +17,6 @@
 namespace platform {
 
 namespace {
-    std::string trimmed(std::string s)
-    {
-        auto notBlank = [](char c) { return c != ' ' && c != '\t'; };
-        s.erase(s.begin(), std::find_if(s.begin(), s.end(), notBlank));
-        s.erase(std::find_if(s.rbegin(), s.rend(), notBlank).base(), s.end());
-        return s;
-    }
-
     std::vector<std::int16_t> defaultChime()
     {
         constexpr int kFrames = audio::kSampleRate / 6;
@@ -47,7 +40,7 @@ bool sndPlaySound(const char* alias, unsigned flags)
         return true;
     }
     std::string file = profile::getProfileString("sounds", alias, "");
-    file = trimmed(file.substr(0, file.find(',')));
+    file = std::string(platform::trimBlanks(std::string_view(file).substr(0, file.find(','))));
     if (file.empty())
         file = alias; // the old call also took a file name in place of an alias
     auto samples = std::make_shared<std::vector<std::int16_t>>();

@@ -3,17 +3,20 @@
 #include "platform/audio/WavFile.h"
 
 #include "platform/audio/Mixer.h"
+#include "platform/system/FileDescriptor.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace audio {
 
 namespace {
     constexpr std::size_t kMaxFileBytes = 64u << 20;
-    constexpr std::size_t kMaxFrames = 10u * 60 * kSampleRate; // ten minutes is no event sound
+    constexpr std::size_t kMaxFrames = std::size_t { kMaxSoundSeconds } * kSampleRate;
 
     std::uint32_t le32(const std::uint8_t* p)
     {
@@ -118,16 +121,22 @@ bool decodeWav(const std::vector<std::uint8_t>& file, std::vector<std::int16_t>&
 
 bool loadWav(const std::string& path, std::vector<std::int16_t>& out)
 {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
+    platform::FileDescriptor in = platform::openRegularFile(path);
+    struct stat info { };
+    if (!in || ::fstat(in.get(), &info) != 0 || info.st_size <= 0
+        || static_cast<std::uint64_t>(info.st_size) > kMaxFileBytes)
         return false;
-    std::streamoff size = in.tellg();
-    if (size <= 0 || static_cast<std::size_t>(size) > kMaxFileBytes)
-        return false;
-    std::vector<std::uint8_t> file(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(file.data()), size))
-        return false;
+    std::vector<std::uint8_t> file(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    while (got < file.size()) {
+        const ssize_t count = ::read(in.get(), file.data() + got, file.size() - got);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break; // a file cut short while we read it plays what it has
+        got += static_cast<std::size_t>(count);
+    }
+    file.resize(got);
     return decodeWav(file, out);
 }
 

@@ -9,6 +9,10 @@
 
 namespace audio {
 
+// An event sound is short: longer files are refused rather than held in memory.
+inline constexpr int kMaxSoundSeconds = 30;
+
+// Reads only a regular file, and never blocks on anything else (a FIFO is no sound).
 bool loadWav(const std::string& path, std::vector<std::int16_t>& stereo44k);
 bool decodeWav(const std::vector<std::uint8_t>& file, std::vector<std::int16_t>& stereo44k);
 

@@ -1,5 +1,8 @@
 // Event sounds: the WIN.INI lookup, WAV files of the common layouts, and files that are not
 // WAV files at all, none of which may crash.
+#include "Fifo.h"
+#include "TempDir.h"
+
 #include "platform/audio/EventSound.h"
 
 #include "platform/audio/AudioSystem.h"
@@ -78,6 +81,25 @@ TEST(WavFileTest, SurvivesCorruptFiles)
     huge[40] = huge[41] = huge[42] = huge[43] = 0xFF; // data chunk claims 4 GB
     EXPECT_TRUE(audio::decodeWav(huge, out)) << "plays what the file really holds";
     EXPECT_EQ(out.size(), 1000u);
+}
+
+TEST(WavFileTest, RefusesSoundsLongerThanTheLimit)
+{
+    constexpr int kRate = 8000;
+    std::vector<std::int16_t> out;
+    EXPECT_TRUE(audio::decodeWav(wav(1, 1, kRate, 8, (audio::kMaxSoundSeconds - 1) * kRate), out));
+    EXPECT_FALSE(audio::decodeWav(wav(1, 1, kRate, 8, (audio::kMaxSoundSeconds + 1) * kRate), out));
+}
+
+TEST(WavFileTest, AFifoIsNoSoundAndDoesNotBlock)
+{
+    TempDir dir;
+    const std::string fifo = (dir.path() / "click.wav").string();
+    ASSERT_TRUE(makeFifo(fifo));
+    bool loaded = true;
+    std::vector<std::int16_t> out;
+    EXPECT_TRUE(returnsWithoutWriter(fifo, [&] { loaded = audio::loadWav(fifo, out); }));
+    EXPECT_FALSE(loaded);
 }
 
 TEST(EventSoundTest, PlaysTheFileNamedInWinIniWithoutRegardToCase)
