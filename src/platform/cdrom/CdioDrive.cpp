@@ -64,6 +64,12 @@ namespace {
         struct stat info;
         return ::stat(path.c_str(), &info) == 0;
     }
+
+    bool isRegularFile(const std::string& path)
+    {
+        struct stat info;
+        return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    }
 }
 
 struct CdioDrive::Handle {
@@ -102,6 +108,11 @@ bool CdioDrive::openLocked()
     closeLocked();
     if (!fileExists(m_path)) {
         reportOnce(m_path, std::strerror(errno));
+        return false;
+    }
+    // libcdio would block for good in the open of a FIFO named as an image.
+    if (m_image && !isRegularFile(m_path)) {
+        reportOnce(m_path, "not a regular file");
         return false;
     }
     {
@@ -146,13 +157,22 @@ Media CdioDrive::refresh(TableOfContents& toc)
         return Media::DoorOpen;
     track_t first = cdio_get_first_track_num(cdio);
     track_t count = cdio_get_num_tracks(cdio);
-    if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0)
+    if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0) {
+        // An empty drive is nothing to tell; an image that holds nothing is a mistake to name.
+        if (m_image)
+            reportOnce(m_path, "the image holds no tracks");
         return Media::Absent;
+    }
     for (track_t i = first; i < first + count; ++i) {
         lsn_t start = cdio_get_track_lsn(cdio, i);
         lsn_t next = i + 1 < first + count ? cdio_get_track_lsn(cdio, static_cast<track_t>(i + 1))
                                            : cdio_get_track_lsn(cdio, CDIO_CDROM_LEADOUT_TRACK);
-        if (start == CDIO_INVALID_LSN || next == CDIO_INVALID_LSN || next < start) {
+        if (start == CDIO_INVALID_LSN || next == CDIO_INVALID_LSN || next < start
+            || (m_image && next == start)) {
+            if (m_image)
+                reportOnce(m_path,
+                    "its data file is shorter than its track table (track " + std::to_string(i)
+                        + " has no audio)");
             toc.tracks.clear();
             return Media::Absent;
         }

@@ -101,4 +101,40 @@ TEST_F(CdioDriveTest, APathThatCannotBeOpenedIsAnEmptyDriveAndSaysSoOnce)
     EXPECT_NE(said.find("nothing.cue"), std::string::npos);
 }
 
+TEST_F(CdioDriveTest, AnUnusableImageSaysOnceWhatIsWrong)
+{
+    const std::string threeTracks = "FILE \"short.bin\" BINARY\n"
+                                    "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                    "  TRACK 02 AUDIO\n    INDEX 01 00:01:00\n"
+                                    "  TRACK 03 AUDIO\n    INDEX 01 00:02:00\n";
+    struct Case {
+        const char* name;
+        const char* cue;
+        std::string cueText;
+        const char* bin;
+        std::size_t binBytes;
+    } cases[] = {
+        { "empty cue", "empty.cue", "", nullptr, 0 },
+        { "empty bin", "hollow.cue",
+            "FILE \"hollow.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n", "hollow.bin",
+            0 },
+        { "bin shorter than its cue", "short.cue", threeTracks, "short.bin",
+            std::size_t { kSectorsPerTrack } * kSamplesPerSector * 2 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path(c.cue)) << c.cueText;
+        if (c.bin)
+            std::ofstream(path(c.bin), std::ios::binary) << std::string(c.binBytes, '\0');
+        testing::internal::CaptureStderr();
+        CdioDrive drive(path(c.cue));
+        TableOfContents toc;
+        EXPECT_EQ(drive.refresh(toc), Media::Absent);
+        EXPECT_EQ(drive.refresh(toc), Media::Absent);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find(c.cue), std::string::npos) << said;
+    }
+}
+
 } // namespace
