@@ -30,6 +30,8 @@ public:
     virtual bool checkMedia();
 
     void resetPosition();
+    // The version the settings file holds (0 without one); a file that cannot be read counts as
+    // current and is left alone.
     int checkSettingsVersion();
     void loadSettings();
     void readVolume();

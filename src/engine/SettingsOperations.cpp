@@ -1,6 +1,7 @@
 // The engine's two operations on the settings file: loading the options at start and bringing
 // the file to the current version.
 #include "engine/DiscEngine.h"
+#include "platform/profile/AtomicFile.h"
 #include "platform/profile/Profile.h"
 #include "settings/SettingsFile.h"
 
@@ -22,6 +23,12 @@ void DiscEngine::loadSettings()
 
 int DiscEngine::checkSettingsVersion()
 {
+    // A file that is there but cannot be read (no permission, a directory of that name) is the
+    // user's to fix: this run takes the defaults and leaves it as it is, instead of taking it
+    // for a file of another version.
+    std::string contents;
+    if (profile::readWholeFile(iniPath, contents) == profile::ReadResult::Failed)
+        return kSettingsVersion;
     int version = readNumber(*this, kVersion, 0);
     if (version != kSettingsVersion) {
         // A file of another version starts again from the version key alone.

@@ -1,6 +1,7 @@
 // QBREL.INI: loading the options into the engine, the version check, and the written forms
 // of flags and numbers.
 #include "TempDir.h"
+#include "Unprivileged.h"
 
 #include "engine/DiscEngine.h"
 #include "platform/profile/Profile.h"
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -143,6 +145,38 @@ TEST_F(SettingsFileTest, AVersionOtherThan600LeavesOnlyTheVersionKey)
             EXPECT_TRUE(engine.alwaysOnTop) << "the options of this run come from the old file";
         }
     }
+}
+
+// A file the user cannot read (or a directory in its place) is never deleted or replaced: the
+// program runs with its defaults and leaves it as it is.
+TEST_F(SettingsFileTest, AnUnreadableSettingsFileIsKeptByteForByte)
+{
+    const std::string kept = "[information]\nversion=600\n[player]\nontop=1\n";
+    writeIni(kept);
+    ASSERT_EQ(::chmod(iniPath().c_str(), 0), 0);
+    // The ordinary user must reach the file through its directory.
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    const std::optional<int> status = runUnprivileged([] {
+        DiscEngine engine;
+        engine.checkSettingsVersion();
+        engine.loadSettings();
+        return engine.alwaysOnTop ? 1 : 0;
+    });
+    if (!status)
+        GTEST_SKIP() << "no ordinary user to run as";
+    EXPECT_EQ(*status, 0) << "an unreadable file gives the defaults";
+    ASSERT_EQ(::chmod(iniPath().c_str(), 0644), 0);
+    EXPECT_EQ(readIni(), kept);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                  std::filesystem::directory_iterator()),
+        1)
+        << "no file beside it either";
+
+    std::filesystem::remove(iniPath());
+    std::filesystem::create_directory(iniPath());
+    DiscEngine engine;
+    engine.checkSettingsVersion();
+    EXPECT_TRUE(std::filesystem::is_directory(iniPath())) << "a directory of that name stays";
 }
 
 TEST_F(SettingsFileTest, Version600IsLeftAlone)
