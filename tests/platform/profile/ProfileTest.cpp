@@ -3,6 +3,7 @@
 #include "platform/profile/Profile.h"
 
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <algorithm>
 #include <climits>
@@ -10,9 +11,11 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -242,13 +245,15 @@ TEST_F(ProfileTest, FailedWritesLeaveTheOldStateAndNoTemporaryFile)
 
 TEST_F(ProfileTest, ReadOnlyDirectoryKeepsTheOldFile)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only directories";
     std::string path = file();
     writeBytes(path, "[p]\na=1\n");
     ::chmod(dir.path().c_str(), 0555);
-    EXPECT_FALSE(profile::writePrivateProfileString("p", "a", "2", path));
+    const std::optional<int> written = runUnprivileged(
+        [&] { return profile::writePrivateProfileString("p", "a", "2", path) ? 1 : 0; });
     ::chmod(dir.path().c_str(), 0755);
+    if (!written)
+        GTEST_SKIP() << "no ordinary user to run as";
+    EXPECT_EQ(*written, 0);
     EXPECT_EQ(readBytes(path), "[p]\na=1\n");
     EXPECT_EQ(entries(dir.path()), std::vector<std::string> { "QBREL.INI" });
 }
@@ -270,6 +275,30 @@ TEST_F(ProfileTest, FullDiskKeepsTheOldFile)
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(written);
     EXPECT_EQ(readBytes(path), "[p]\na=1\n");
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string> { "QBREL.INI" });
+}
+
+// Writers killed at random moments of their writes: at most the one temporary file of the
+// fixed name is left, and the next write takes it over.
+TEST_F(ProfileTest, KilledWritersLeaveNoPileOfTemporaryFiles)
+{
+    const std::string path = file();
+    const std::string big(64 * 1024, 'x');
+    std::mt19937 random(3);
+    for (int round = 0; round < 20; ++round) {
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (int i = 0;; ++i)
+                profile::writePrivateProfileString(
+                    "p", "a", (big + std::to_string(i)).c_str(), path);
+        }
+        ::usleep(static_cast<useconds_t>(random() % 20000));
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+    }
+    EXPECT_LE(entries(dir.path()).size(), 2u);
+    ASSERT_TRUE(profile::writePrivateProfileString("p", "a", "1", path));
     EXPECT_EQ(entries(dir.path()), std::vector<std::string> { "QBREL.INI" });
 }
 
