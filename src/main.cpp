@@ -2,6 +2,7 @@
 #include "app/PlayerApp.h"
 #include "engine/Random.h"
 #include "platform/mci/CdAudioDevice.h"
+#include "platform/system/TerminationSignals.h"
 #include "platform/ui/Fonts.h"
 
 #include <QApplication>
@@ -16,5 +17,8 @@ int main(int argc, char** argv)
     const auto device = mci::createCdAudioDevice();
     mci::setDriver(device.get());
     PlayerApp app;
+    // A request to end (kill, Ctrl+C, a closed terminal) ends as a close of the window does:
+    // the window's place is saved and autostop is honoured.
+    const platform::TerminationSignals endRequests([](int) { PlayerApp::quit(); });
     return app.run();
 }

@@ -14,4 +14,17 @@ PlayerApp::PlayerApp()
 
 PlayerApp::~PlayerApp() = default;
 
-int PlayerApp::run() { return QApplication::exec(); }
+int PlayerApp::run()
+{
+    s_running = this;
+    const int result = QApplication::exec();
+    s_running = nullptr;
+    return result;
+}
+
+void PlayerApp::quit()
+{
+    if (s_running)
+        s_running->m_window->close();
+    QApplication::quit();
+}

@@ -11,8 +11,11 @@ public:
     PlayerApp();
     ~PlayerApp();
     int run();
+    // Closes the main window, with its shutdown steps, and leaves the message loop.
+    static void quit();
     PlayerWindow& window() { return *m_window; }
 
 private:
     std::unique_ptr<PlayerWindow> m_window;
+    static inline PlayerApp* s_running = nullptr;
 };
