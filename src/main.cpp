@@ -4,6 +4,8 @@
 #include "platform/mci/CdAudioDevice.h"
 #include "platform/system/TerminationSignals.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/PictureSource.h"
+#include "resources/Resources.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -13,6 +15,7 @@ int main(int argc, char** argv)
     QApplication toolkit(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Windows"));
     QApplication::setFont(platform::dialogFont());
+    platform::setPictureSource({ resources::bitmap, resources::icon });
     seedRandom();
     const auto device = mci::createCdAudioDevice();
     mci::setDriver(device.get());
