@@ -25,7 +25,7 @@ AboutScroller::AboutScroller(
     QWidget* parent, std::string_view bitmapName, std::span<const char* const> table, int lastIndex)
     : ChildWindow(parent, Qt::black)
 {
-    const QImage picture = resources::bitmap(bitmapName);
+    const QImage picture = resources::namedBitmap(bitmapName);
     if (picture.isNull()) {
         m_failed = true;
         hide();

@@ -103,7 +103,7 @@ TEST_F(AboutScrollerWidgetTest, EachTickPaintsOnlyTheUncoveredBottomRowAndAtOnce
     }
     // The moved pixels and the painted rows together show what a whole paint shows.
     EXPECT_EQ(onScreen(), paintedWhole());
-    EXPECT_NE(onScreen(), resources::bitmap("About"));
+    EXPECT_NE(onScreen(), resources::namedBitmap("About"));
 }
 
 TEST_F(AboutScrollerWidgetTest, TheSecondPictureFillsTheWindowThenTheLoopStartsAgain)
@@ -111,7 +111,7 @@ TEST_F(AboutScrollerWidgetTest, TheSecondPictureFillsTheWindowThenTheLoopStartsA
     const int L = scroller->loopLength();
     tick(30 + L);
     EXPECT_EQ(scroller->scrollOffset, L);
-    const QImage picture = resources::bitmap("About").convertToFormat(QImage::Format_RGB32);
+    const QImage picture = resources::namedBitmap("About").convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(onScreen(), picture);
 
     scroller->updates.clear();

@@ -121,13 +121,13 @@ TEST(ResourcesWidgetTest, IconNamesMatchWithoutRegardToCase)
 
 TEST(ResourcesWidgetTest, TheAboutPictureIs288By128In16ColoursUnderAnyCaseOfItsName)
 {
-    const QImage about = resources::bitmap("About");
+    const QImage about = resources::namedBitmap("About");
     ASSERT_FALSE(about.isNull());
     EXPECT_EQ(about.size(), QSize(288, 128));
     EXPECT_FALSE(about.hasAlphaChannel());
     EXPECT_EQ(offPaletteCount(about), 0);
     for (const char* name : { "ABOUT", "about", "aBoUt" })
-        EXPECT_EQ(resources::bitmap(name), about) << name;
+        EXPECT_EQ(resources::namedBitmap(name), about) << name;
 }
 
 TEST(ResourcesWidgetTest, UnknownIdsAndNamesGiveNullImages)
@@ -138,7 +138,7 @@ TEST(ResourcesWidgetTest, UnknownIdsAndNamesGiveNullImages)
              "speaker5", "line3", "bopra3", "disc12" })
         EXPECT_TRUE(resources::icon(name).isNull()) << '"' << name << '"';
     for (const char* name : { "", "abou", "about ", "disc1", "DlgAbout" })
-        EXPECT_TRUE(resources::bitmap(name).isNull()) << '"' << name << '"';
+        EXPECT_TRUE(resources::namedBitmap(name).isNull()) << '"' << name << '"';
 }
 
 } // namespace
