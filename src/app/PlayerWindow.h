@@ -120,4 +120,5 @@ private:
     // Dialogs that open from here; each arrives with its own dialog.
     void runSetupDialog();
     void runCdIndexDialog();
+    void runAboutDialog();
 };
