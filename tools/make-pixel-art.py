@@ -642,11 +642,11 @@ ASCENT = 38
 
 def letter_q(x0, base):
     cx, cy = x0 + 18, base - ASCENT / 2
-    bowl = ring(cx, cy, 18, ASCENT / 2, STROKE)
+    body = ring(cx, cy, 18, ASCENT / 2, STROKE)
     tail = pixels_of(lambda x, y: inside([(cx + 1, base - 11), (cx + 8, base - 11),
                                           (cx + 19, base + 4), (cx + 12, base + 4)], x, y),
                      x0, base - 20, x0 + 40, base + 6)
-    return bowl | tail, 36
+    return body | tail, 36
 
 
 def bowl(x0, base):

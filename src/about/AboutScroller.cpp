@@ -85,7 +85,7 @@ void AboutScroller::paint(QPainter& painter, const QRect& dirty)
     painter.save();
     painter.translate(0, -scrollOffset);
     const QRect update = dirty.translated(0, scrollOffset);
-    // Windows' rectangles end before their right and bottom edges; QRect's last row is inside.
+    // The arithmetic below takes the bottom edge as the first row outside; QRect's is inside.
     const int updateBottom = update.top() + update.height();
     const int H = bitmapHeight;
     const int textEnd = H + lineCount * lineHeight;
