@@ -346,18 +346,16 @@ TOOLKIT_FACE_SIZES = {"32x20": (80, 40), "33x21": (82, 42)}
 
 # ---------------------------------------------------------------- icons
 
-def disc(frame):
-    c = Canvas(32, 32)
-    cx = cy = 16.0
-    start = -math.pi / 2 + frame * math.pi / 2  # the shine turns a quarter per frame
-
+def paint_disc(c, cx, cy, scale, start, grooves=False):
+    # The disc emblem at any size: its radii are those of the 32-pixel icon times scale.
     def angle_in(a, a0, span):
         return (a - a0) % (2 * math.pi) < span
 
-    for y in range(32):
-        for x in range(32):
+    reach = math.ceil(15.2 * scale) + 1
+    for y in range(math.floor(cy) - reach, math.ceil(cy) + reach):
+        for x in range(math.floor(cx) - reach, math.ceil(cx) + reach):
             px, py = x + 0.5 - cx, y + 0.5 - cy
-            r = math.hypot(px, py)
+            r = math.hypot(px, py) / scale
             a = math.atan2(py, px)
             if r > 15.2:
                 continue
@@ -377,9 +375,16 @@ def disc(frame):
                     ch = "w"
                 elif angle_in(a, start + math.pi + 0.3, 0.3):
                     ch = "w"
-                elif px + py > 12 and r > 12.5:
+                elif px + py > 12 * scale and r > 12.5:
                     ch = "d"  # a little weight on the lower right rim
+                elif grooves and abs(r * scale - round(r * scale / 6) * 6) < 0.5 and (x + y) % 2:
+                    ch = "d"  # the spiral of music, seen as faint rings on a large disc
             c.set(x, y, ch)
+
+
+def disc(frame):
+    c = Canvas(32, 32)
+    paint_disc(c, 16.0, 16.0, 1, -math.pi / 2 + frame * math.pi / 2)  # a quarter turn a frame
     return c
 
 
@@ -606,6 +611,165 @@ def bopper(frame):
     return c
 
 
+# ---------------------------------------------------------------- the About picture
+
+def superellipse(cx, cy, a, b, n=3.0):
+    # A rounded square: squarer than an ellipse, which suits chunky bitmap lettering.
+    return lambda x, y: abs((x - cx) / a) ** n + abs((y - cy) / b) ** n <= 1
+
+
+def pixels_of(pred, x0, y0, x1, y1):
+    return {(x, y) for y in range(y0, y1) for x in range(x0, x1) if pred(x + 0.5, y + 0.5)}
+
+
+def ring(cx, cy, a, b, stroke):
+    outer = superellipse(cx, cy, a, b)
+    inner = superellipse(cx, cy, a - stroke, b - stroke)
+    box_ = (math.floor(cx - a), math.floor(cy - b), math.ceil(cx + a), math.ceil(cy + b))
+    return pixels_of(lambda x, y: outer(x, y) and not inner(x, y), *box_)
+
+
+def rect_pixels(x0, y0, x1, y1):
+    return {(x, y) for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)}
+
+
+# The name's lettering: a bold rounded sans of our own, 6-pixel strokes, x-height 26, ascenders
+# and capitals 38. Each letter is its pixels for an origin at the left end of the baseline.
+STROKE = 6
+X_HEIGHT = 26
+ASCENT = 38
+
+
+def letter_q(x0, base):
+    cx, cy = x0 + 18, base - ASCENT / 2
+    body = ring(cx, cy, 18, ASCENT / 2, STROKE)
+    tail = pixels_of(lambda x, y: inside([(cx + 1, base - 11), (cx + 8, base - 11),
+                                          (cx + 19, base + 4), (cx + 12, base + 4)], x, y),
+                     x0, base - 20, x0 + 40, base + 6)
+    return body | tail, 36
+
+
+def bowl(x0, base):
+    return ring(x0 + 13, base - X_HEIGHT / 2, 13, X_HEIGHT / 2, STROKE)
+
+
+def letter_u(x0, base):
+    mid = base - X_HEIGHT // 2
+    lower = {(x, y) for x, y in bowl(x0, base) if y >= mid}
+    left = rect_pixels(x0, base - X_HEIGHT, x0 + STROKE - 1, mid)
+    right = rect_pixels(x0 + 26 - STROKE, base - X_HEIGHT, x0 + 25, base - 1)
+    return lower | left | right, 26
+
+
+def letter_i(x0, base):
+    stem = rect_pixels(x0, base - X_HEIGHT, x0 + STROKE - 1, base - 1)
+    dot = rect_pixels(x0, base - ASCENT, x0 + STROKE - 1, base - ASCENT + STROKE - 1)
+    return stem | dot, STROKE
+
+
+def letter_b(x0, base):
+    stem = rect_pixels(x0, base - ASCENT, x0 + STROKE - 1, base - 1)
+    return stem | bowl(x0, base), 26
+
+
+def letter_r(x0, base):
+    mid = base - X_HEIGHT // 2
+    stem = rect_pixels(x0, base - X_HEIGHT, x0 + STROKE - 1, base - 1)
+    shoulder = {(x, y) for x, y in bowl(x0, base) if y < mid - 2 and x < x0 + 21}
+    return stem | shoulder, 21
+
+
+def letter_e(x0, base):
+    mid = base - X_HEIGHT // 2
+    cx = x0 + 13
+    # The counter opens on the lower right, between the bar and the foot of the bowl.
+    body = {(x, y) for x, y in bowl(x0, base) if not (x >= cx + 2 and mid + 3 <= y <= mid + 7)}
+    bar = rect_pixels(x0 + 2, mid - 3, x0 + 23, mid + 2)
+    return body | bar, 26
+
+
+def letter_l(x0, base):
+    return rect_pixels(x0, base - ASCENT, x0 + STROKE - 1, base - 1), STROKE
+
+
+NAME = [letter_q, letter_u, letter_i, letter_b, letter_r, letter_e, letter_l]
+LETTER_GAP = 4
+
+# A small 5 x 7 capital alphabet for the line under the name.
+SMALL = {
+    "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
+    "C": [".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."],
+    "D": ["####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."],
+    "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
+    "I": ["###", ".#.", ".#.", ".#.", ".#.", ".#.", "###"],
+    "L": ["#....", "#....", "#....", "#....", "#....", "#....", "#####"],
+    "O": [".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."],
+    "P": ["####.", "#...#", "#...#", "####.", "#....", "#....", "#...."],
+    "R": ["####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"],
+    "U": ["#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."],
+    "Y": ["#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."],
+    " ": ["...."] * 7,
+}
+
+
+def small_text_width(text, gap):
+    return sum(len(SMALL[ch][0]) for ch in text) + gap * (len(text) - 1)
+
+
+def small_text(c, x, y, text, colour, gap=2):
+    for ch in text:
+        c.stamp(x, y, SMALL[ch], {"#": colour})
+        x += len(SMALL[ch][0]) + gap
+
+
+def sparkle(c, x, y, arm, colour):
+    # A four-pointed glint: a bright centre with arms that thin out.
+    c.hline(x - arm, x + arm, y, colour)
+    c.vline(x, y - arm, y + arm, colour)
+    c.set(x, y, "w")
+    for d in (-1, 1):
+        c.set(x + d, y + d, colour)
+        c.set(x + d, y - d, colour)
+
+
+def about():
+    c = Canvas(288, 128, "k")
+    disc_x, disc_y = 55.0, 64.0
+    paint_disc(c, disc_x, disc_y, 2.8, -math.pi / 2 - 0.35, grooves=True)
+    sparkle(c, 84, 26, 5, "C")
+    sparkle(c, 22, 104, 3, "l")
+
+    letters = []
+    x = 0
+    for letter in NAME:
+        pixels, advance = letter(x, 0)
+        letters.append(pixels)
+        x += advance + LETTER_GAP
+    width = x - LETTER_GAP
+    left, base = 279 - width, 70
+    name = {(px + left, py + base) for pixels in letters for px, py in pixels}
+    # A drop shadow first, then the letters lit from the top left: a white rim above,
+    # a dark cyan rim below and to the right, bright cyan between.
+    for x, y in name:
+        c.set(x + 2, y + 2, "b")
+    for x, y in name:
+        if (x, y - 1) not in name or (x - 1, y) not in name and (x, y - 2) not in name:
+            ch = "w"
+        elif (x, y + 1) not in name or (x + 1, y) not in name:
+            ch = "c"
+        else:
+            ch = "C"
+        c.set(x, y, ch)
+
+    rule_y = base + 12
+    c.hline(left, left + width - 1, rule_y, "c")
+    c.hline(left + 8, left + width - 9, rule_y, "C")
+    subtitle = "AUDIO CD PLAYER"
+    sub_x = left + (width - small_text_width(subtitle, 2)) // 2
+    small_text(c, sub_x, rule_y + 6, subtitle, "l")
+    return c
+
+
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "resources")
     faces = os.path.join(root, "faces")
@@ -642,6 +806,10 @@ def main():
     for name, canvas in drawings.items():
         with open(os.path.join(icons, name + ".xpm"), "w") as f:
             f.write(canvas.xpm(name))
+    bitmaps = os.path.join(root, "bitmaps")
+    os.makedirs(bitmaps, exist_ok=True)
+    with open(os.path.join(bitmaps, "about.xpm"), "w") as f:
+        f.write(about().xpm("about"))
     return 0
 
 

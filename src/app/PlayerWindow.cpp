@@ -1,6 +1,7 @@
 // Construction, set-up and shutdown of the main window.
 #include "app/PlayerWindow.h"
 
+#include "about/AboutDialog.h"
 #include "engine/DiscEngine.h"
 #include "platform/mci/Mci.h"
 #include "platform/ui/BitmapButton.h"
@@ -193,6 +194,8 @@ void PlayerWindow::onDestroy()
 
 void PlayerWindow::onSysCommand(int id)
 {
+    if (id == kAboutCommand)
+        runAboutDialog();
     defaultSysCommand(id);
     if (id == SC_CLOSE)
         return;
@@ -222,3 +225,5 @@ void PlayerWindow::toggleCompact() { }
 void PlayerWindow::runSetupDialog() { }
 
 void PlayerWindow::runCdIndexDialog() { }
+
+void PlayerWindow::runAboutDialog() { about::runAboutBox(*this); }

@@ -116,6 +116,7 @@ public:
     // Dialogs that open from here; each arrives with its own dialog.
     void runSetupDialog();
     void runCdIndexDialog();
+    void runAboutDialog();
 
 private:
     // Reads a disc that has just come back, and offers to name it when the index lacks it.

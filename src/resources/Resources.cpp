@@ -67,6 +67,8 @@ namespace {
 #include "icons/speaker3.xpm"
 #include "icons/speaker4.xpm"
 
+#include "bitmaps/about.xpm"
+
 constexpr int kFirstButtonId = 101;
 constexpr int kButtonCount = 13;
 // Up, pressed and focused faces sit at these offsets from the button id.
@@ -154,6 +156,8 @@ constexpr std::array kIcons {
     IconEntry { "BOPRA2", bopra2_xpm },
 };
 
+constexpr std::array kNamedBitmaps { IconEntry { "ABOUT", about_xpm } };
+
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool sameName(std::string_view a, std::string_view b)
@@ -203,6 +207,13 @@ const std::array<QImage, kIcons.size()>& iconImages()
     return images;
 }
 
+const std::array<QImage, kNamedBitmaps.size()>& namedBitmapImages()
+{
+    static const auto images = convertAll<kNamedBitmaps.size()>(
+        [](std::size_t i) { return kNamedBitmaps[i].xpm; }, QImage::Format_RGB32);
+    return images;
+}
+
 } // namespace
 
 namespace resources {
@@ -217,6 +228,15 @@ QImage bitmap(int id)
     for (std::size_t i = 0; i < kSaveFaces.size(); ++i)
         if (kSaveFaces[i].id == id)
             return saveFaceImages()[i];
+    return {};
+}
+
+QImage namedBitmap(std::string_view name)
+{
+    for (std::size_t i = 0; i < kNamedBitmaps.size(); ++i) {
+        if (sameName(kNamedBitmaps[i].name, name))
+            return namedBitmapImages()[i];
+    }
     return {};
 }
 

@@ -12,6 +12,10 @@ namespace resources {
 // dialog's Save button. A null image for an unknown id.
 QImage bitmap(int id);
 
+// A bitmap by resource name, matched without regard to case: "ABOUT", the About box's
+// 288 x 128 picture. A null image for an unknown name.
+QImage namedBitmap(std::string_view name);
+
 // A 32 x 32 icon frame by resource name, matched without regard to case ("disc1" .. "disc4",
 // "cd_rom1", "cd_rom2", "speaker1" .. "speaker4", "line1", "line2", "bopra1", "bopra2").
 // A null image for an unknown name.

@@ -6,6 +6,8 @@
 #include "platform/profile/Profile.h"
 #include "platform/system/Process.h"
 #include "platform/ui/BitmapButton.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/Timers.h"
@@ -162,4 +164,19 @@ TEST_F(PlayerWindowTest, MinimisedCaptionFollowsTheSystemCommand)
     EXPECT_EQ(w.caption(), "Quibrel");
 }
 
+TEST_F(PlayerWindowTest, AboutQuibrelInTheSystemMenuOpensTheAboutBox)
+{
+    PlayerWindow w;
+    w.setUp();
+    QString opened;
+    platform::setDialogScript([&](platform::Dialog& dialog) {
+        opened = dialog.caption();
+        return platform::IDOK;
+    });
+    w.onSysCommand(kAboutCommand);
+    platform::setDialogScript({});
+    EXPECT_EQ(opened, "About Quibrel");
+    EXPECT_EQ(w.caption(), "Quibrel");
 }
+
+} // namespace

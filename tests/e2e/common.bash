@@ -134,3 +134,43 @@ e2e_crop() {
 e2e_same() {
     [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]
 }
+
+# e2e_visible_windows: how many windows of the program are on the screen.
+e2e_visible_windows() {
+    xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null | wc -l
+}
+
+# e2e_system_menu KEY...: opens the system menu of the program's window with Alt+Space, waits
+# for it to show, and types the keys into it.
+e2e_system_menu() {
+    local before
+    xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+    before=$(e2e_visible_windows)
+    xdotool key --clearmodifiers alt+space
+    for _ in $(seq 50); do
+        [ "$(e2e_visible_windows)" -gt "$before" ] && break
+        sleep 0.1
+    done
+    [ "$(e2e_visible_windows)" -gt "$before" ] || fail "the system menu did not open"
+    xdotool key "$@"
+}
+
+# e2e_wait_window NAME: waits up to 5 s for a window of exactly that name; sets E2E_FOUND.
+e2e_wait_window() {
+    E2E_FOUND=""
+    for _ in $(seq 50); do
+        E2E_FOUND=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -n "$E2E_FOUND" ] && return 0
+        sleep 0.1
+    done
+    fail "no window '$1' appeared"
+}
+
+# e2e_wait_gone NAME: waits up to 5 s until no window of that name is on the screen.
+e2e_wait_gone() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the window '$1' is still there"
+}

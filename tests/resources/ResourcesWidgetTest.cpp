@@ -119,6 +119,17 @@ TEST(ResourcesWidgetTest, IconNamesMatchWithoutRegardToCase)
     EXPECT_NE(resources::icon("disc1"), resources::icon("disc2"));
 }
 
+TEST(ResourcesWidgetTest, TheAboutPictureIs288By128In16ColoursUnderAnyCaseOfItsName)
+{
+    const QImage about = resources::namedBitmap("About");
+    ASSERT_FALSE(about.isNull());
+    EXPECT_EQ(about.size(), QSize(288, 128));
+    EXPECT_FALSE(about.hasAlphaChannel());
+    EXPECT_EQ(offPaletteCount(about), 0);
+    for (const char* name : { "ABOUT", "about", "aBoUt" })
+        EXPECT_EQ(resources::namedBitmap(name), about) << name;
+}
+
 TEST(ResourcesWidgetTest, UnknownIdsAndNamesGiveNullImages)
 {
     for (int id : { 0, 101, 1000, 1100, 1114, 2101, 3100, 3114, 4101, 5100, 5114, 6101, -1101 })
@@ -126,6 +137,8 @@ TEST(ResourcesWidgetTest, UnknownIdsAndNamesGiveNullImages)
     for (const char* name : { "", "disc", "disc0", "disc5", "disc1 ", " disc1", "cd-rom1",
              "speaker5", "line3", "bopra3", "disc12" })
         EXPECT_TRUE(resources::icon(name).isNull()) << '"' << name << '"';
+    for (const char* name : { "", "abou", "about ", "disc1", "DlgAbout" })
+        EXPECT_TRUE(resources::namedBitmap(name).isNull()) << '"' << name << '"';
 }
 
 } // namespace
