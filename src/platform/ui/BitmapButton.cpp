@@ -4,6 +4,7 @@
 #include "platform/ui/Window.h"
 #include "resources/Resources.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <map>
 
@@ -45,6 +46,56 @@ QImage BitmapButton::currentFace() const
     if (hasFocus())
         return resources::bitmap(kFocusedFaceBase + m_id);
     return resources::bitmap(kUpFaceBase + m_id);
+}
+
+void BitmapButton::onLeftButtonDown(unsigned) { defaultLeftButtonDown(); }
+void BitmapButton::onLeftButtonUp(unsigned) { defaultLeftButtonUp(); }
+
+void BitmapButton::defaultLeftButtonDown()
+{
+    if (m_message)
+        QAbstractButton::mousePressEvent(m_message);
+}
+
+void BitmapButton::defaultLeftButtonUp()
+{
+    if (m_message)
+        QAbstractButton::mouseReleaseEvent(m_message);
+}
+
+void BitmapButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QAbstractButton::mousePressEvent(event);
+    m_message = event;
+    onLeftButtonDown(keyState(*event));
+    m_message = nullptr;
+}
+
+void BitmapButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QAbstractButton::mouseReleaseEvent(event);
+    m_message = event;
+    onLeftButtonUp(keyState(*event));
+    m_message = nullptr;
+}
+
+unsigned keyState(const QMouseEvent& event)
+{
+    unsigned keys = 0;
+    const Qt::MouseButtons buttons = event.buttons();
+    if (buttons & Qt::LeftButton)
+        keys |= MK_LBUTTON;
+    if (buttons & Qt::RightButton)
+        keys |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton)
+        keys |= MK_MBUTTON;
+    if (event.modifiers() & Qt::ShiftModifier)
+        keys |= MK_SHIFT;
+    if (event.modifiers() & Qt::ControlModifier)
+        keys |= MK_CONTROL;
+    return keys;
 }
 
 void BitmapButton::paintEvent(QPaintEvent*)
