@@ -1,6 +1,11 @@
 // Construction, set-up and shutdown of the main window.
 #include "app/PlayerWindow.h"
 
+#include "app/CompactMode.h"
+#include "app/MouseShortcuts.h"
+#include "app/SeekButton.h"
+#include "app/VolumeStepButton.h"
+#include "app/WindowMenu.h"
 #include "engine/DiscEngine.h"
 #include "platform/mci/Mci.h"
 #include "platform/ui/BitmapButton.h"
@@ -99,14 +104,20 @@ void PlayerWindow::createControls()
     makeButton(kPauseButton, { 2, rowY, kButtonWidthPx, kButtonHeightPx });
     for (int id : { kPlayButton, kStopButton, kPreviousButton, kNextButton, kEjectButton })
         makeButton(id, { (id - 102) * kButtonPitchPx + 2, rowY, kButtonWidthPx, kButtonHeightPx });
-    makeButton(kRewindButton, { 107, rowY, kButtonWidthPx, kButtonHeightPx });
-    makeButton(kForwardButton, { 142, rowY, kButtonWidthPx, kButtonHeightPx });
+    buttons[kRewindButton - 100] = new SeekButton(this, kRewindButton,
+        { 107, rowY, kButtonWidthPx, kButtonHeightPx }, false, kHoldRepeatIntervalMs);
+    buttons[kForwardButton - 100] = new SeekButton(this, kForwardButton,
+        { 142, rowY, kButtonWidthPx, kButtonHeightPx }, true, kHoldRepeatIntervalMs);
     for (int id : { kShuffleButton, kProgramButton, kRepeatButton }) {
         const QPoint at = itemPos[id - 111 + 14];
         makeButton(id, { at.x(), at.y(), kModeButtonWidthPx, kModeButtonHeightPx });
     }
-    makeButton(kVolumeDownButton, { 249, rowY, kVolumeButtonWidthPx, kButtonHeightPx });
-    makeButton(kVolumeUpButton, { R - 8, rowY, kVolumeButtonWidthPx, kButtonHeightPx });
+    buttons[kVolumeDownButton - 100] = new VolumeStepButton(this, kVolumeDownButton,
+        { 249, rowY, kVolumeButtonWidthPx, kButtonHeightPx }, false, kHoldRepeatIntervalMs,
+        barRect);
+    buttons[kVolumeUpButton - 100] = new VolumeStepButton(this, kVolumeUpButton,
+        { R - 8, rowY, kVolumeButtonWidthPx, kButtonHeightPx }, true, kHoldRepeatIntervalMs,
+        barRect);
 }
 
 void PlayerWindow::setUp()
@@ -182,17 +193,24 @@ void PlayerWindow::onDestroy()
     killTimer(kPollTimer);
 }
 
-void PlayerWindow::onSysCommand(int id)
+void PlayerWindow::onSysCommand(int id) { WindowMenu(*this).sysCommand(id); }
+
+void PlayerWindow::onNonClientRightButtonDown(QPoint globalPos)
 {
-    defaultSysCommand(id);
-    if (id == SC_CLOSE)
-        return;
-    const DiscEngine& engine = *discEngine;
-    if (isMinimized() && engine.mediaPresent && engine.currentTrack < kTitleSlots)
-        setCaption(QString::fromLatin1(engine.titles[engine.currentTrack].data()));
-    else
-        setCaption("Quibrel");
+    WindowMenu(*this).popUp(globalPos);
 }
+
+void PlayerWindow::onDoubleClick(Qt::MouseButton button, MouseArea area, QPoint)
+{
+    MouseShortcuts(*this).doubleClick(button, area);
+}
+
+int PlayerWindow::hitTest(QPoint windowPos)
+{
+    return MouseShortcuts(*this).hitTest(defaultHitTest(windowPos));
+}
+
+void PlayerWindow::toggleCompact() { CompactMode(*this).toggle(); }
 
 void PlayerWindow::onTimer(int) { pollTick(); }
 
@@ -202,10 +220,23 @@ void PlayerWindow::onMessage(std::uint32_t message, std::uintptr_t wParam, std::
         endOfTrack(wParam);
 }
 
-// FIXME: the compact layout, the Setup dialog and the CD Index dialog are not built yet; until
-// they are, the steps that call them do nothing.
-void PlayerWindow::toggleCompact() { }
-
+// FIXME: the Setup dialog is still to come; until it does, nothing opens.
 void PlayerWindow::runSetupDialog() { }
 
+// FIXME: the CD Index dialog is still to come; until it does, nothing opens.
 void PlayerWindow::runCdIndexDialog() { }
+
+// FIXME: the Disc Info dialog is still to come; until it does, nothing opens.
+void PlayerWindow::runDiscInfoDialog() { }
+
+// FIXME: the Volume dialog is still to come; until it does, nothing opens.
+void PlayerWindow::runVolumeDialog() { }
+
+// FIXME: the Jump dialog is still to come; until it does, nothing opens.
+void PlayerWindow::runJumpDialog() { }
+
+// FIXME: the About dialog is still to come; until it does, nothing opens.
+void PlayerWindow::runAboutDialog() { }
+
+// FIXME: the help viewer is still to come; until it does, no topic shows.
+void PlayerWindow::showHelp(int) { }

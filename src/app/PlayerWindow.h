@@ -3,7 +3,9 @@
 // measured display font. Its handlers are spread over files by subject: construction, set-up
 // and shutdown in PlayerWindow.cpp; readouts and painting in PlayerDisplay.cpp; the polling
 // timer in PollTimer.cpp; the button commands and the end of a track in
-// playback/TransportCommands.cpp.
+// playback/TransportCommands.cpp. It hands its menus to WindowMenu, its double-clicks and hit
+// test to MouseShortcuts and the layout switch to CompactMode; the seek and volume buttons act
+// on their own while held (SeekButton, VolumeStepButton).
 #pragma once
 
 #include "app/PlayerLayout.h"
@@ -95,9 +97,21 @@ public:
     void onSysCommand(int id) override;
     void onTimer(int timerId) override;
     void onMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
+    void onDoubleClick(Qt::MouseButton button, platform::MouseArea area, QPoint) override;
+    void onNonClientRightButtonDown(QPoint globalPos) override;
+    int hitTest(QPoint windowPos) override;
     std::optional<platform::ControlColours> controlColours(int controlId) override;
     void paintClient(QPainter& painter, const QRect& dirty) override;
     void onDestroy() override;
+
+    // Dialogs and help that open from here; each arrives with its own dialog.
+    void runSetupDialog();
+    void runCdIndexDialog();
+    void runDiscInfoDialog();
+    void runVolumeDialog();
+    void runJumpDialog();
+    void runAboutDialog();
+    void showHelp(int context);
 
 private:
     // Button commands.
@@ -117,7 +131,4 @@ private:
 
     void createControls();
     void setReadout(int id, const QString& text);
-    // Dialogs that open from here; each arrives with its own dialog.
-    void runSetupDialog();
-    void runCdIndexDialog();
 };

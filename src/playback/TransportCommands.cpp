@@ -1,6 +1,7 @@
 // The commands of the button row and the mode buttons, and what happens when a track has
 // played to its end.
 #include "app/PlayerWindow.h"
+#include "app/WindowMenu.h"
 
 #include "engine/DiscEngine.h"
 #include "platform/mci/Mci.h"
@@ -10,6 +11,8 @@ using namespace platform;
 
 void PlayerWindow::onCommand(int id)
 {
+    if (WindowMenu(*this).command(id))
+        return;
     switch (id) {
     case kPauseButton:
         return pauseCommand();
