@@ -11,6 +11,7 @@
 #include "platform/ui/StaticText.h"
 #include "resources/Resources.h"
 
+#include <QMenu>
 #include <QTest>
 
 using namespace platform;
@@ -19,8 +20,6 @@ namespace {
 
 class Compact : public PlayerFixture {
 protected:
-    ~Compact() override { setPopupMenuScript({}); }
-
     void startAt(const std::string& position)
     {
         writeFile("QBREL.INI", "[information]\nversion=600\n[position]\n" + position);
@@ -39,9 +38,10 @@ protected:
     {
         QTest::mouseDClick(window->client(), button, {}, { 60, 8 });
     }
-    // The pop-up menu that a right press on the window would show now, as "-" for separators,
-    // texts with "(grey)" and "(check)" marks; empty when none shows.
-    QStringList popUp(int pick = 0)
+    // The pop-up menu that a right press on the window's client area (or at a point of the
+    // window) would show now, as "-" for separators, texts with "(grey)" and "(check)" marks;
+    // empty when none shows.
+    QStringList popUp(int pick = 0, std::optional<QPoint> windowPoint = std::nullopt)
     {
         QStringList shownEntries;
         setPopupMenuScript([&](const PopupMenu& menu, QPoint) {
@@ -52,7 +52,11 @@ protected:
                             + (entry.flags & MF_CHECKED ? " (check)" : ""));
             return pick;
         });
-        QTest::mousePress(window->client(), Qt::RightButton, {}, { 190, 10 });
+        if (windowPoint)
+            QTest::mousePress(window.get(), Qt::RightButton, {}, *windowPoint);
+        else
+            QTest::mousePress(window->client(), Qt::RightButton, {}, { 190, 10 });
+        setPopupMenuScript({});
         return shownEntries;
     }
 };
@@ -139,6 +143,13 @@ TEST_F(Compact, HitTestMakesTheStripACaption)
     EXPECT_EQ(window->hitTest({ 150, 8 }), HTCAPTION);
     EXPECT_EQ(window->hitTest(client), HTCLIENT);
     EXPECT_EQ(window->hitTest({ 0, 40 }), HTBORDER);
+    // The frame's double-clicks do nothing in the full-size layout: the window stays open.
+    QTest::mouseDClick(window.get(), Qt::LeftButton, {}, { 5, 5 });
+    QTest::mouseDClick(window.get(), Qt::MiddleButton, {}, { 150, 8 });
+    window->systemMenu()->hide();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(engine->smallFootprint);
+
     window->toggleCompact();
     EXPECT_EQ(window->hitTest({ 5, 5 }), HTCAPTION);
     EXPECT_EQ(window->hitTest({ 0, 20 }), HTCAPTION); // the border too
@@ -170,7 +181,8 @@ TEST_F(Compact, PopUpMenuByDiscAndVolumeControl)
 {
     device.discPresent = false;
     startAt("");
-    EXPECT_TRUE(popUp().isEmpty()); // the full-size layout has none
+    EXPECT_TRUE(popUp().isEmpty()); // the full-size layout has none, on the caption neither
+    EXPECT_TRUE(popUp(0, QPoint(150, 8)).isEmpty());
     EXPECT_FALSE(window->isSystemMenuItemEnabled(kCdIndexCommand));
     EXPECT_FALSE(window->isSystemMenuItemEnabled(kDiscInfoCommand));
 

@@ -2,7 +2,8 @@
 # The real program under Xvfb: a middle double-click on the window shrinks it to the strip
 # (no caption bar, the buttons and the black time display), which moves by dragging it anywhere
 # outside its buttons; another middle double-click brings the full-size window back at its
-# place. Each layout keeps its own place, and the strip survives a restart.
+# place. Each layout keeps its own place, and the strip survives a restart. Exit in the
+# strip's pop-up menu ends the program in the strip.
 source "$(dirname "$0")/common.bash"
 e2e_setup "$1"
 printf '[information]\nversion=600\n[position]\nx1=100\ny1=80\nx2=300\ny2=200\n' >"$E2E_DIR/QBREL.INI"
@@ -75,4 +76,18 @@ wait_place 360 240
 middle_double_click 200 18
 wait_size "$full_w" "$full_h"
 wait_place 100 80
+middle_double_click 60 30
+wait_size "" $strip_height
+
+# A right click on the strip opens its pop-up menu, a second window of the program; Exit is
+# its last entry.
+xdotool mousemove $((WX + 200)) $((WY + 18)) click 3
+for _ in $(seq 50); do
+    [ "$(xdotool search --onlyvisible --pid "$E2E_PID" | wc -l)" -gt 1 ] && break
+    sleep 0.1
+done
+[ "$(xdotool search --onlyvisible --pid "$E2E_PID" | wc -l)" -gt 1 ] || fail "no pop-up menu"
+xdotool key Up Return
+e2e_wait_exit
+[ "$(e2e_ini winsize)" = "1" ] || fail "winsize after Exit is '$(e2e_ini winsize)'"
 echo "compact: ok"
