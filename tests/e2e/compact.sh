@@ -8,44 +8,38 @@ source "$(dirname "$0")/common.bash"
 e2e_setup "$1"
 printf '[information]\nversion=600\n[position]\nx1=100\ny1=80\nx2=300\ny2=200\n' >"$E2E_DIR/QBREL.INI"
 
-# wait_size W H: waits until the window has that size (W may be "" for any width).
-wait_size() {
-    for _ in $(seq 50); do
-        e2e_geometry
-        [ "$WH" -eq "$2" ] && { [ -z "$1" ] || [ "$WW" -eq "$1" ]; } && return 0
-        sleep 0.1
-    done
-    fail "the window is ${WW}x$WH, expected ${1:-any}x$2"
-}
-# wait_place X Y: waits until the window stands there.
-wait_place() {
-    for _ in $(seq 50); do
-        e2e_geometry
-        [ "$WX" -eq "$1" ] && [ "$WY" -eq "$2" ] && return 0
-        sleep 0.1
-    done
-    fail "the window is at $WX,$WY, expected $1,$2"
-}
-middle_double_click() { # at a point of the window
-    xdotool mousemove $((WX + $1)) $((WY + $2)) click --repeat 2 --delay 80 2
-}
 strip_height=37 # 35 and a one-pixel border above and below
+# to_strip X Y: a middle double-click on the full window's display gives the strip at X,Y.
+to_strip() {
+    e2e_middle_double_click 60 30
+    e2e_wait_size "" $strip_height
+    e2e_wait_place "$1" "$2"
+}
+# to_full: a middle double-click on the strip's display gives the full window at its place.
+to_full() {
+    e2e_middle_double_click 200 18
+    e2e_wait_size "$full_w" "$full_h"
+    e2e_wait_place 100 80
+}
 
 e2e_start QUIBREL_CDROM="$E2E_DIR/no-such-drive"
-wait_place 100 80
+e2e_wait_place 100 80
 full_w=$WW full_h=$WH
-# On the display panel, below the caption bar.
-middle_double_click 60 30
-wait_size "" $strip_height
-wait_place 300 200
+to_strip 300 200
 [ "$WW" -lt "$full_w" ] || fail "the strip is as wide as the full window ($WW)"
-sleep 0.3 # the repaint after the switch
+# Once the strip is painted: no caption bar (light grey just inside the border above the
+# buttons, between Eject and the panel), the panel black, with cyan digits.
 shot="$E2E_DIR/strip.png"
-e2e_shot "$shot"
-# No caption bar: light grey just inside the border above the buttons, between Eject and the
-# panel; the panel black, with cyan digits.
-[ "$(e2e_pixel "$shot" $((WX + 1 + 178)) $((WY + 2)))" = "192,192,192" ] || fail "a caption bar over the strip"
-[ "$(e2e_pixel "$shot" $((WX + 1 + 180)) $((WY + 1 + 5)))" = "0,0,0" ] || fail "no black panel in the strip"
+strip_look() {
+    [ "$(e2e_pixel "$shot" $((WX + 1 + 178)) $((WY + 2)))" = "192,192,192" ] \
+        && [ "$(e2e_pixel "$shot" $((WX + 1 + 180)) $((WY + 1 + 5)))" = "0,0,0" ]
+}
+for _ in $(seq 50); do
+    e2e_shot "$shot"
+    strip_look && break
+    sleep 0.1
+done
+strip_look || fail "the strip shows a caption bar or no black panel"
 cyan=$(e2e_count "$shot" $((WX + 180)) "$WY" $((WW - 180)) "$WH" 0 199 199)
 [ "$cyan" -gt 20 ] || fail "too little cyan in the strip's display ($cyan pixels)"
 
@@ -53,14 +47,9 @@ cyan=$(e2e_count "$shot" $((WX + 180)) "$WY" $((WW - 180)) "$WH" 0 199 199)
 xdotool mousemove $((WX + 200)) $((WY + 18)) mousedown 1
 xdotool mousemove $((WX + 230)) $((WY + 38))
 xdotool mousemove $((WX + 260)) $((WY + 58)) mouseup 1
-wait_place 360 240
-
-middle_double_click 200 18
-wait_size "$full_w" "$full_h"
-wait_place 100 80
-middle_double_click 60 30
-wait_size "" $strip_height
-wait_place 360 240
+e2e_wait_place 360 240
+to_full
+to_strip 360 240
 
 xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
 xdotool key --clearmodifiers alt+F4
@@ -71,13 +60,10 @@ e2e_wait_exit
 
 # The next start shows the strip at its place; a middle double-click gives the full window.
 e2e_start QUIBREL_CDROM="$E2E_DIR/no-such-drive"
-wait_size "" $strip_height
-wait_place 360 240
-middle_double_click 200 18
-wait_size "$full_w" "$full_h"
-wait_place 100 80
-middle_double_click 60 30
-wait_size "" $strip_height
+e2e_wait_size "" $strip_height
+e2e_wait_place 360 240
+to_full
+to_strip 360 240
 
 # A right click on the strip opens its pop-up menu, a second window of the program; Exit is
 # its last entry.

@@ -61,18 +61,10 @@ crop "$E2E_DIR/held.png" "$third_row" "$E2E_DIR/held-row.png"
 e2e_same "$E2E_DIR/playing.png" "$E2E_DIR/held-row.png" && fail "the time readout did not follow the seek"
 
 # The strip and back, at the same place.
-xdotool mousemove $((client_x + 60)) $((client_y + 10)) click --repeat 2 --delay 80 2
-for _ in $(seq 50); do
-    e2e_geometry
-    [ "$WH" -eq 37 ] && break
-    sleep 0.1
-done
-[ "$WH" -eq 37 ] && [ "$WW" -lt "$full_w" ] || fail "no strip after a middle double-click: ${WW}x$WH"
-xdotool mousemove $((WX + 200)) $((WY + 18)) click --repeat 2 --delay 80 2
-for _ in $(seq 50); do
-    e2e_geometry
-    [ "$WH" -eq "$full_h" ] && break
-    sleep 0.1
-done
-[ "$WX,$WY,$WW,$WH" = "$full_x,$full_y,$full_w,$full_h" ] || fail "the full window came back at $WX,$WY ${WW}x$WH"
+e2e_middle_double_click 60 30
+e2e_wait_size "" 37
+[ "$WW" -lt "$full_w" ] || fail "the strip is as wide as the full window ($WW)"
+e2e_middle_double_click 200 18
+e2e_wait_size "$full_w" "$full_h"
+e2e_wait_place "$full_x" "$full_y"
 echo "seek: ok (tone steps heard: $steps)"
