@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program plays a one-track image through a PulseAudio null sink: a tone that rises
 # every 10 seconds. Play, then hold the forward seek button for about a second with real mouse
-# presses: at the release the disc plays on from far later in the track, so the recording goes
+# presses: at the release (away from the button) the disc plays on from far later in the track, so the recording goes
 # on in a higher tone, and the time readout has moved on. Then a middle double-click gives the
 # strip and another gives the full window back at its place.
 source "$(dirname "$0")/common.bash"
@@ -45,11 +45,13 @@ cp "$E2E_DIR/row.png" "$E2E_DIR/playing.png"
 wait_row_change playing "the time readout did not move while playing"
 cp "$E2E_DIR/row.png" "$E2E_DIR/playing.png"
 
-# Fast forward (x 142) held for about a second: some 18 ticks of 2 seconds.
+# Fast forward (x 142) held for about a second: some 18 ticks of 2 seconds. The mouse is let
+# go over the display, away from the button: the button holds the mouse, so the release still
+# ends the seek.
 xdotool mousemove $((client_x + 158)) $((client_y + 72)) mousedown 1
 sleep 1
 e2e_shot "$E2E_DIR/held.png"
-xdotool mouseup 1
+xdotool mousemove $((client_x + 60)) $((client_y + 10)) mouseup 1
 sleep 2 # the resumed play reaches the recording
 e2e_stop_recording
 steps=$("$tool" pitches "$E2E_DIR/heard.raw" | tr '\n' ' ')
