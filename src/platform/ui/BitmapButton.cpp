@@ -63,10 +63,12 @@ void BitmapButton::defaultLeftButtonUp()
         QAbstractButton::mouseReleaseEvent(m_message);
 }
 
+// The other buttons' presses, releases and double-clicks belong to the button too: they do
+// nothing, and never reach the window under it.
 void BitmapButton::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
-        return QAbstractButton::mousePressEvent(event);
+        return event->accept();
     m_message = event;
     onLeftButtonDown(keyState(*event));
     m_message = nullptr;
@@ -75,7 +77,7 @@ void BitmapButton::mousePressEvent(QMouseEvent* event)
 void BitmapButton::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
-        return QAbstractButton::mouseReleaseEvent(event);
+        return event->accept();
     m_message = event;
     onLeftButtonUp(keyState(*event));
     m_message = nullptr;

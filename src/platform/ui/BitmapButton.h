@@ -1,7 +1,8 @@
 // A push button that shows only a bitmap face from the program's resources, chosen by its
 // control id: 1000 + id up, 3000 + id pressed, 5000 + id with the focus; greyed when disabled.
 // It is never a default button, and reports a click to its window's command handler by id.
-// Types built on it may take over the left button's press and release.
+// Types built on it may take over the left button's press and release. Every mouse button's
+// clicks on it belong to it, never to the window under it.
 #pragma once
 
 #include <QAbstractButton>

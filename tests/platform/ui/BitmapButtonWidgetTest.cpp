@@ -18,7 +18,11 @@ struct Owner : Window {
         moveWindow(10, 10, 200, 100);
     }
     void onCommand(int id) override { commands.push_back(id); }
+    void onDoubleClick(Qt::MouseButton, MouseArea, QPoint) override { ++windowClicks; }
+    void onNonClientRightButtonDown(QPoint) override { ++windowClicks; }
+    int hitTest(QPoint) override { return HTCAPTION; } // all caption, as a captionless strip
     std::vector<int> commands;
+    int windowClicks = 0;
 };
 
 // Records its hooks; takes the default handling only when told to.
@@ -56,6 +60,25 @@ TEST(BitmapButton, LeftButtonHooksGetTheKeyState)
         (std::vector<unsigned> { MK_LBUTTON | MK_CONTROL, MK_LBUTTON | MK_CONTROL | MK_SHIFT }));
     EXPECT_EQ(button->ups.size(), 2u);
     EXPECT_EQ(owner.commands, (std::vector<int> { 110, 110 }));
+}
+
+TEST(BitmapButton, OtherButtonsClicksStayWithTheButton)
+{
+    Owner owner;
+    auto* button = new Hooked(&owner, true);
+    owner.show();
+    for (auto mouseButton : { Qt::RightButton, Qt::MiddleButton }) {
+        QTest::mouseClick(button, mouseButton, {}, { 5, 5 });
+        QTest::mouseDClick(button, mouseButton, {}, { 5, 5 });
+        QTest::mouseRelease(button, mouseButton, {}, { 5, 5 }); // QTest leaves it held
+    }
+    EXPECT_EQ(owner.windowClicks, 0);
+    EXPECT_TRUE(button->downs.empty());
+    EXPECT_TRUE(owner.commands.empty());
+    // The window itself still gets them.
+    QTest::mouseDClick(owner.client(), Qt::MiddleButton, {}, { 150, 60 });
+    QTest::mouseRelease(owner.client(), Qt::MiddleButton, {}, { 150, 60 });
+    EXPECT_EQ(owner.windowClicks, 1);
 }
 
 TEST(BitmapButton, WithoutTheDefaultNoPressedFaceAndNoClick)
