@@ -20,6 +20,13 @@ namespace {
 
 class Compact : public PlayerFixture {
 protected:
+    // No real menu ever opens: a pop-up that a test does not answer itself is left untouched.
+    Compact()
+    {
+        setPopupMenuScript([](const PopupMenu&, QPoint) { return 0; });
+    }
+    ~Compact() override { setPopupMenuScript({}); }
+
     void startAt(const std::string& position)
     {
         writeFile("QBREL.INI", "[information]\nversion=600\n[position]\n" + position);
@@ -34,9 +41,12 @@ protected:
     QRect place(int id) const { return window->control(id)->geometry(); }
     bool shown(int id) const { return window->control(id)->isVisibleTo(window.get()); }
     // A double-click somewhere in the client area (the readouts let the mouse through).
-    void doubleClick(Qt::MouseButton button)
+    void doubleClick(Qt::MouseButton button, QPoint at = { 60, 8 }, bool onClient = true)
     {
-        QTest::mouseDClick(window->client(), button, {}, { 60, 8 });
+        QWidget* target = onClient ? window->client() : window.get();
+        QTest::mouseDClick(target, button, {}, at);
+        // A double-click ends with a release; QTest leaves the button held without one.
+        QTest::mouseRelease(target, button, {}, at);
     }
     // The pop-up menu that a right press on the window's client area (or at a point of the
     // window) would show now, as "-" for separators, texts with "(grey)" and "(check)" marks;
@@ -52,11 +62,11 @@ protected:
                             + (entry.flags & MF_CHECKED ? " (check)" : ""));
             return pick;
         });
-        if (windowPoint)
-            QTest::mousePress(window.get(), Qt::RightButton, {}, *windowPoint);
-        else
-            QTest::mousePress(window->client(), Qt::RightButton, {}, { 190, 10 });
-        setPopupMenuScript({});
+        QWidget* target = windowPoint ? window.get() : window->client();
+        const QPoint at = windowPoint.value_or(QPoint(190, 10));
+        QTest::mousePress(target, Qt::RightButton, {}, at);
+        QTest::mouseRelease(target, Qt::RightButton, {}, at);
+        setPopupMenuScript([](const PopupMenu&, QPoint) { return 0; });
         return shownEntries;
     }
 };
@@ -144,8 +154,8 @@ TEST_F(Compact, HitTestMakesTheStripACaption)
     EXPECT_EQ(window->hitTest(client), HTCLIENT);
     EXPECT_EQ(window->hitTest({ 0, 40 }), HTBORDER);
     // The frame's double-clicks do nothing in the full-size layout: the window stays open.
-    QTest::mouseDClick(window.get(), Qt::LeftButton, {}, { 5, 5 });
-    QTest::mouseDClick(window.get(), Qt::MiddleButton, {}, { 150, 8 });
+    doubleClick(Qt::LeftButton, { 5, 5 }, false);
+    doubleClick(Qt::MiddleButton, { 150, 8 }, false);
     window->systemMenu()->hide();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(engine->smallFootprint);
