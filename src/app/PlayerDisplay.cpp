@@ -181,12 +181,7 @@ void PlayerWindow::loadIcons()
         engine.iconFrame = 0;
 }
 
-QRect PlayerWindow::volumeSegment(int k) const
-{
-    const int w = (barRect.right - barRect.left - 12) / 16;
-    const int left = barRect.left + 6 + k * w;
-    return QRect(left, barRect.top, w / 2, barRect.bottom - barRect.top);
-}
+QRect PlayerWindow::volumeSegment(int k) const { return volumeBarSegment(barRect, k); }
 
 void PlayerWindow::paintVolumeBar(QPainter& painter)
 {

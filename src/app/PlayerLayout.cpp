@@ -34,6 +34,13 @@ FullLayout computeFullLayout(
     return layout;
 }
 
+QRect volumeBarSegment(const platform::Rect& barRect, int k)
+{
+    const int w = (barRect.right - barRect.left - 12) / 16;
+    const int left = barRect.left + 6 + k * w;
+    return QRect(left, barRect.top, w / 2, barRect.bottom - barRect.top);
+}
+
 int placeCoordinate(int saved, int centred, int screenSize)
 {
     return saved > 0 && saved < screenSize ? saved : centred;

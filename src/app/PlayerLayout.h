@@ -21,6 +21,10 @@ struct FullLayout {
 FullLayout computeFullLayout(
     const std::array<int, 14>& textWidths, int textHeight, int captionHeight, int borderHeight);
 
+// The part of the volume bar that segment k (1..16) lights, over the bar's full height; the
+// painting and every repaint of one segment agree on it.
+QRect volumeBarSegment(const platform::Rect& barRect, int k);
+
 // A saved coordinate is taken when it lies strictly inside the screen, else the centred one.
 int placeCoordinate(int saved, int centred, int screenSize);
 

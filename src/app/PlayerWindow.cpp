@@ -2,6 +2,11 @@
 #include "app/PlayerWindow.h"
 
 #include "about/AboutDialog.h"
+#include "app/CompactMode.h"
+#include "app/MouseShortcuts.h"
+#include "app/SeekButton.h"
+#include "app/VolumeStepButton.h"
+#include "app/WindowMenu.h"
 #include "engine/DiscEngine.h"
 #include "platform/mci/Mci.h"
 #include "platform/ui/BitmapButton.h"
@@ -107,16 +112,20 @@ void PlayerWindow::createControls()
     makeButton(kPauseButton, { 2, rowY, kButtonWidthPx, kButtonHeightPx });
     for (int id : { kPlayButton, kStopButton, kPreviousButton, kNextButton, kEjectButton })
         makeButton(id, { (id - 102) * kButtonPitchPx + 2, rowY, kButtonWidthPx, kButtonHeightPx });
-    makeButton(kRewindButton, { kRewindButtonLeftPx, rowY, kButtonWidthPx, kButtonHeightPx });
-    makeButton(kForwardButton, { kForwardButtonLeftPx, rowY, kButtonWidthPx, kButtonHeightPx });
+    buttons[kRewindButton - kButtonIdBase] = new SeekButton(this, kRewindButton,
+        { kRewindButtonLeftPx, rowY, kButtonWidthPx, kButtonHeightPx }, false, kHoldRepeatIntervalMs);
+    buttons[kForwardButton - kButtonIdBase] = new SeekButton(this, kForwardButton,
+        { kForwardButtonLeftPx, rowY, kButtonWidthPx, kButtonHeightPx }, true, kHoldRepeatIntervalMs);
     for (int id : { kShuffleButton, kProgramButton, kRepeatButton }) {
         const QPoint at = itemPos[kFirstModeButtonItem + id - kShuffleButton];
         makeButton(id, { at.x(), at.y(), kModeButtonWidthPx, kModeButtonHeightPx });
     }
-    makeButton(
-        kVolumeDownButton, { kVolumeDownLeftPx, rowY, kVolumeButtonWidthPx, kButtonHeightPx });
-    makeButton(
-        kVolumeUpButton, { R - kVolumeUpFromRightPx, rowY, kVolumeButtonWidthPx, kButtonHeightPx });
+    buttons[kVolumeDownButton - kButtonIdBase] = new VolumeStepButton(this, kVolumeDownButton,
+        { kVolumeDownLeftPx, rowY, kVolumeButtonWidthPx, kButtonHeightPx }, false, kHoldRepeatIntervalMs,
+        barRect);
+    buttons[kVolumeUpButton - kButtonIdBase] = new VolumeStepButton(this, kVolumeUpButton,
+        { R - kVolumeUpFromRightPx, rowY, kVolumeButtonWidthPx, kButtonHeightPx }, true, kHoldRepeatIntervalMs,
+        barRect);
 }
 
 void PlayerWindow::setUp()
@@ -192,23 +201,32 @@ void PlayerWindow::onDestroy()
     killTimer(kPollTimer);
 }
 
-void PlayerWindow::onSysCommand(int id)
+void PlayerWindow::onSysCommand(int id) { WindowMenu(*this).sysCommand(id); }
+
+void PlayerWindow::onNonClientRightButtonDown(QPoint globalPos)
 {
-    if (id == kAboutCommand)
-        runAboutDialog();
-    defaultSysCommand(id);
-    if (id == SC_CLOSE)
-        return;
-    const DiscEngine& engine = *discEngine;
-    if (isMinimized() && engine.mediaPresent && engine.currentTrack < kTitleSlots)
-        setCaption(QString::fromLatin1(engine.titles[engine.currentTrack].data()));
-    else
-        setCaption("Quibrel");
+    WindowMenu(*this).popUp(globalPos);
 }
 
-void PlayerWindow::onCommand(int id) { m_transport->command(id); }
+void PlayerWindow::onDoubleClick(Qt::MouseButton button, MouseArea area, QPoint)
+{
+    MouseShortcuts(*this).doubleClick(button, area);
+}
+
+int PlayerWindow::hitTest(QPoint windowPos)
+{
+    return MouseShortcuts(*this).hitTest(defaultHitTest(windowPos));
+}
+
+void PlayerWindow::onCommand(int id)
+{
+    if (!WindowMenu(*this).command(id))
+        m_transport->command(id);
+}
 
 void PlayerWindow::endOfTrack(std::uintptr_t code) { m_transport->endOfTrack(code); }
+
+void PlayerWindow::toggleCompact() { CompactMode(*this).toggle(); }
 
 void PlayerWindow::onTimer(int) { pollTick(); }
 
@@ -218,12 +236,22 @@ void PlayerWindow::onMessage(std::uint32_t message, std::uintptr_t wParam, std::
         endOfTrack(wParam);
 }
 
-// FIXME: the compact layout, the Setup dialog and the CD Index dialog are not built yet; until
-// they are, the steps that call them do nothing.
-void PlayerWindow::toggleCompact() { }
-
+// FIXME: the Setup dialog is still to come; until it does, nothing opens.
 void PlayerWindow::runSetupDialog() { }
 
+// FIXME: the CD Index dialog is still to come; until it does, nothing opens.
 void PlayerWindow::runCdIndexDialog() { }
 
+// FIXME: the Disc Info dialog is still to come; until it does, nothing opens.
+void PlayerWindow::runDiscInfoDialog() { }
+
+// FIXME: the Volume dialog is still to come; until it does, nothing opens.
+void PlayerWindow::runVolumeDialog() { }
+
+// FIXME: the Jump dialog is still to come; until it does, nothing opens.
+void PlayerWindow::runJumpDialog() { }
+
 void PlayerWindow::runAboutDialog() { about::runAboutBox(*this); }
+
+// FIXME: the help viewer is still to come; until it does, no topic shows.
+void PlayerWindow::showHelp(int) { }

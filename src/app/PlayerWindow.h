@@ -3,7 +3,9 @@
 // measured display font. Its members are spread over files by subject: construction, set-up
 // and shutdown in PlayerWindow.cpp; readouts and painting in PlayerDisplay.cpp; the polling
 // timer in PollTimer.cpp. The button commands and the end of a track are a TransportCommands
-// that the window hands them to.
+// that the window hands them to. It hands its menus to WindowMenu, its double-clicks and hit
+// test to MouseShortcuts and the layout switch to CompactMode; the seek and volume buttons act
+// on their own while held (SeekButton, VolumeStepButton).
 #pragma once
 
 #include "app/PlayerLayout.h"
@@ -109,14 +111,21 @@ public:
     void onSysCommand(int id) override;
     void onTimer(int timerId) override;
     void onMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
+    void onDoubleClick(Qt::MouseButton button, platform::MouseArea area, QPoint) override;
+    void onNonClientRightButtonDown(QPoint globalPos) override;
+    int hitTest(QPoint windowPos) override;
     std::optional<platform::ControlColours> controlColours(int controlId) override;
     void paintClient(QPainter& painter, const QRect& dirty) override;
     void onDestroy() override;
 
-    // Dialogs that open from here; each arrives with its own dialog.
+    // Dialogs and help that open from here; each arrives with its own dialog.
     void runSetupDialog();
     void runCdIndexDialog();
+    void runDiscInfoDialog();
+    void runVolumeDialog();
+    void runJumpDialog();
     void runAboutDialog();
+    void showHelp(int context);
 
 private:
     // Reads a disc that has just come back, and offers to name it when the index lacks it.

@@ -71,6 +71,31 @@ e2e_geometry() {
     WH=$WHEIGHT
 }
 
+# e2e_wait_size W H: waits until the program's window has that size (W "" for any width).
+e2e_wait_size() {
+    for _ in $(seq 50); do
+        e2e_geometry
+        [ "$WH" -eq "$2" ] && { [ -z "$1" ] || [ "$WW" -eq "$1" ]; } && return 0
+        sleep 0.1
+    done
+    fail "the window is ${WW}x$WH, expected ${1:-any}x$2"
+}
+
+# e2e_wait_place X Y: waits until the program's window stands there.
+e2e_wait_place() {
+    for _ in $(seq 50); do
+        e2e_geometry
+        [ "$WX" -eq "$1" ] && [ "$WY" -eq "$2" ] && return 0
+        sleep 0.1
+    done
+    fail "the window is at $WX,$WY, expected $1,$2"
+}
+
+# e2e_middle_double_click X Y: at a point of the program's window (as e2e_geometry last saw it).
+e2e_middle_double_click() {
+    xdotool mousemove $((WX + $1)) $((WY + $2)) click --repeat 2 --delay 80 2
+}
+
 # e2e_shot FILE: a screenshot of the whole screen.
 e2e_shot() {
     import -window root "$1"

@@ -1,11 +1,17 @@
 // disc_image: test discs for the end-to-end scripts.
 //   disc_image make DIR TRACKS SECONDS   writes DIR/disc.cue and DIR/disc.bin: TRACKS audio
 //                                        tracks of SECONDS each, every frame different
+//   disc_image tone DIR SECONDS          writes DIR/disc.cue and DIR/disc.bin: one audio track
+//                                        of SECONDS, a tone of 200 Hz that rises by 100 Hz
+//                                        every 10 seconds
+//   disc_image pitches RECORDING         the tone steps heard in a raw recording, in order:
+//                                        0 for 200 Hz, 1 for 300 Hz, ...
 //   disc_image compare BIN RECORDING [FROM_SECOND]
 //                                        whether a raw recording (16-bit stereo) holds BIN from
 //                                        FROM_SECOND to its end without a gap, and nothing else
 //                                        but silence around it
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +55,57 @@ int make(const std::string& dir, int tracks, int seconds)
         }
     }
     return bin && cue ? 0 : 1;
+}
+
+constexpr int kToneBaseHz = 200;
+constexpr int kToneStepHz = 100;
+constexpr int kToneStepSeconds = 10;
+
+int tone(const std::string& dir, int seconds)
+{
+    std::ofstream bin(dir + "/disc.bin", std::ios::binary);
+    std::ofstream(dir + "/disc.cue") << "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n"
+                                        "    INDEX 01 00:00:00\n";
+    const double pi = std::acos(-1.0);
+    double phase = 0;
+    for (long i = 0; i < long(seconds) * kFramesPerSecond; ++i) {
+        const int hz = kToneBaseHz + kToneStepHz * int(i / kFramesPerSecond / kToneStepSeconds);
+        phase += 2 * pi * hz / kFramesPerSecond;
+        const auto sample = static_cast<std::int16_t>(std::lround(8000 * std::sin(phase)));
+        bin.write(reinterpret_cast<const char*>(&sample), 2);
+        bin.write(reinterpret_cast<const char*>(&sample), 2);
+    }
+    return bin ? 0 : 1;
+}
+
+// Counts the zero crossings of the left channel in windows of a fifth of a second; a window
+// that holds one tone throughout names its step, other windows (silence, a change of tone)
+// name none.
+int pitches(const char* recordingPath)
+{
+    const auto heard = readSamples(recordingPath);
+    constexpr long kWindowFrames = kFramesPerSecond / 5;
+    constexpr double kToleranceHz = 15;
+    int last = -1;
+    for (std::size_t start = 0; (start + kWindowFrames) * 2 <= heard.size();
+         start += kWindowFrames) {
+        int crossings = 0;
+        bool silent = false;
+        for (long i = 1; i < kWindowFrames && !silent; ++i) {
+            const auto before = heard[(start + i - 1) * 2];
+            const auto now = heard[(start + i) * 2];
+            silent = before == 0 && now == 0;
+            crossings += (before < 0) != (now < 0);
+        }
+        const double hz = crossings / 2.0 * kFramesPerSecond / kWindowFrames;
+        const long step = std::lround((hz - kToneBaseHz) / kToneStepHz);
+        if (silent || step < 0 || std::abs(hz - (kToneBaseHz + step * kToneStepHz)) > kToleranceHz)
+            continue;
+        if (step != last)
+            std::printf("%ld\n", step);
+        last = static_cast<int>(step);
+    }
+    return 0;
 }
 
 int compare(const char* binPath, const char* recordingPath, int fromSecond)
@@ -101,9 +158,14 @@ int main(int argc, char** argv)
 {
     if (argc == 5 && !std::strcmp(argv[1], "make"))
         return make(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (argc == 4 && !std::strcmp(argv[1], "tone"))
+        return tone(argv[2], std::atoi(argv[3]));
+    if (argc == 3 && !std::strcmp(argv[1], "pitches"))
+        return pitches(argv[2]);
     if ((argc == 4 || argc == 5) && !std::strcmp(argv[1], "compare"))
         return compare(argv[2], argv[3], argc == 5 ? std::atoi(argv[4]) : 0);
     std::fprintf(stderr,
-        "usage: disc_image make DIR TRACKS SECONDS | compare BIN RECORDING [FROM_SECOND]\n");
+        "usage: disc_image make DIR TRACKS SECONDS | tone DIR SECONDS | pitches RECORDING"
+        " | compare BIN RECORDING [FROM_SECOND]\n");
     return 2;
 }

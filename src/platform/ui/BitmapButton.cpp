@@ -3,6 +3,7 @@
 
 #include "platform/ui/Window.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace platform {
@@ -38,6 +39,58 @@ QImage BitmapButton::currentFace() const
     if (hasFocus())
         return m_faces(kFocusedFaceBase + m_id);
     return m_faces(kUpFaceBase + m_id);
+}
+
+void BitmapButton::onLeftButtonDown(unsigned) { defaultLeftButtonDown(); }
+void BitmapButton::onLeftButtonUp(unsigned) { defaultLeftButtonUp(); }
+
+void BitmapButton::defaultLeftButtonDown()
+{
+    if (m_message)
+        QAbstractButton::mousePressEvent(m_message);
+}
+
+void BitmapButton::defaultLeftButtonUp()
+{
+    if (m_message)
+        QAbstractButton::mouseReleaseEvent(m_message);
+}
+
+// The other buttons' presses, releases and double-clicks belong to the button too: they do
+// nothing, and never reach the window under it.
+void BitmapButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return event->accept();
+    m_message = event;
+    onLeftButtonDown(keyState(*event));
+    m_message = nullptr;
+}
+
+void BitmapButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return event->accept();
+    m_message = event;
+    onLeftButtonUp(keyState(*event));
+    m_message = nullptr;
+}
+
+unsigned keyState(const QMouseEvent& event)
+{
+    unsigned keys = 0;
+    const Qt::MouseButtons buttons = event.buttons();
+    if (buttons & Qt::LeftButton)
+        keys |= MK_LBUTTON;
+    if (buttons & Qt::RightButton)
+        keys |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton)
+        keys |= MK_MBUTTON;
+    if (event.modifiers() & Qt::ShiftModifier)
+        keys |= MK_SHIFT;
+    if (event.modifiers() & Qt::ControlModifier)
+        keys |= MK_CONTROL;
+    return keys;
 }
 
 void BitmapButton::paintEvent(QPaintEvent*)

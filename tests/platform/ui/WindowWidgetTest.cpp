@@ -83,11 +83,14 @@ TEST(Window, DoubleClicksCarryButtonAndArea)
     Recorder w;
     w.show();
     QTest::mouseDClick(&w, Qt::RightButton, {}, { 100, 60 });
+    QTest::mouseRelease(&w, Qt::RightButton, {}, { 100, 60 }); // QTest leaves it held otherwise
     QTest::mouseDClick(&w, Qt::LeftButton, {}, { 100, 8 });
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, { 100, 8 });
     // Static text lets the mouse through to the window.
     auto* label = new StaticText(&w, 201, "Disc: ");
     label->setGeometry(0, 0, 100, 16);
     QTest::mouseDClick(w.client(), Qt::MiddleButton, {}, { 10, 5 });
+    QTest::mouseRelease(w.client(), Qt::MiddleButton, {}, { 10, 5 });
     ASSERT_EQ(w.doubleClicks.size(), 3u);
     EXPECT_EQ(
         w.doubleClicks[0], std::make_tuple(Qt::RightButton, MouseArea::Client, QPoint(99, 40)));
@@ -97,6 +100,7 @@ TEST(Window, DoubleClicksCarryButtonAndArea)
     // A window that answers caption everywhere gets non-client double-clicks from its client.
     w.captionAnswer = HTCAPTION;
     QTest::mouseDClick(w.client(), Qt::LeftButton, {}, { 50, 50 });
+    QTest::mouseRelease(w.client(), Qt::LeftButton, {}, { 50, 50 });
     EXPECT_EQ(std::get<1>(w.doubleClicks.back()), MouseArea::NonClient);
 }
 
