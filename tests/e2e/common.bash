@@ -119,6 +119,15 @@ e2e_record() {
     RECORD_PID=$!
 }
 
+# e2e_wait_recording FILE: waits until the recording has begun (its first bytes are written).
+e2e_wait_recording() {
+    for _ in $(seq 100); do
+        [ -s "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "the recording did not start"
+}
+
 e2e_stop_recording() {
     kill "$RECORD_PID" 2>/dev/null || true
     wait "$RECORD_PID" 2>/dev/null || true
