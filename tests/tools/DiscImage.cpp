@@ -10,6 +10,8 @@
 //                                        pieces (pauses): every frame once and in order; reports
 //                                        the frames repeated and lost at each break, and fails
 //                                        when one break repeats or loses more than SLACK_FRAMES
+//   disc_image ending BIN RECORDING      whether the recording's last sound is a whole stretch of
+//                                        the disc up to its end, from where it came in
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -173,6 +175,34 @@ int pieces(const char* binPath, const char* recordingPath, int fromSecond, long 
         : 1;
 }
 
+int ending(const char* binPath, const char* recordingPath)
+{
+    const auto disc = readSamples(binPath);
+    const auto heard = readSamples(recordingPath);
+    const long discFrames = long(disc.size() / 2);
+    long end = long(heard.size() / 2);
+    auto silent = [&](long i) { return heard[i * 2] == 0 && heard[i * 2 + 1] == 0; };
+    while (end > 0 && silent(end - 1))
+        --end;
+    long first = end;
+    while (first > 0 && !silent(first - 1))
+        --first;
+    if (first == end) {
+        std::fprintf(stderr, "disc_image: the recording is silent\n");
+        return 1;
+    }
+    const long n = end - first;
+    long start = 0;
+    while (start + n <= discFrames && !matchesAt(disc, start, &heard[first * 2], std::min(n, kMatchFrames)))
+        ++start;
+    if (start + n != discFrames || !matchesAt(disc, start, &heard[first * 2], n)) {
+        std::fprintf(stderr, "disc_image: the last %ld frames heard are not the disc up to its end\n", n);
+        return 1;
+    }
+    std::printf("disc_image: the last sound is the disc from frame %ld to its end\n", start);
+    return 0;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -184,7 +214,9 @@ int main(int argc, char** argv)
     if (argc >= 4 && argc <= 6 && !std::strcmp(argv[1], "pieces"))
         return pieces(argv[2], argv[3], argc >= 5 ? std::atoi(argv[4]) : 0,
             argc == 6 ? std::atol(argv[5]) : 0);
+    if (argc == 4 && !std::strcmp(argv[1], "ending"))
+        return ending(argv[2], argv[3]);
     std::fprintf(stderr,
-        "usage: disc_image make DIR TRACKS SECONDS | compare|pieces BIN RECORDING [FROM_SECOND]\n");
+        "usage: disc_image make DIR TRACKS SECONDS | compare|pieces|ending BIN RECORDING ...\n");
     return 2;
 }
