@@ -9,6 +9,7 @@ fail() {
 }
 
 e2e_cleanup() {
+    e2e_unload
     [ -n "${RECORD_PID:-}" ] && kill "$RECORD_PID" 2>/dev/null || true
     [ -n "${E2E_PID:-}" ] && kill "$E2E_PID" 2>/dev/null || true
     [ -n "${PULSE_PID:-}" ] && kill "$PULSE_PID" 2>/dev/null || true
@@ -117,6 +118,22 @@ e2e_pulse() {
 e2e_record() {
     parecord --device=quibrel_null.monitor --raw --format=s16le --rate=44100 --channels=2 "$1" &
     RECORD_PID=$!
+}
+
+# e2e_load N: N busy loops, one per core to load, until e2e_unload.
+e2e_load() {
+    LOAD_PIDS=()
+    for _ in $(seq "$1"); do
+        bash -c 'while :; do :; done' &
+        LOAD_PIDS+=($!)
+    done
+}
+
+e2e_unload() {
+    for pid in "${LOAD_PIDS[@]:-}"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    done
+    LOAD_PIDS=()
 }
 
 # e2e_wait_recording FILE: waits until the recording has begun (its first bytes are written).
