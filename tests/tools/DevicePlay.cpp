@@ -7,6 +7,10 @@
 //                             player does (a play to the track's end), =stop with a plain play
 //   DEVICE_PLAY_SECONDS=S     plays only this long
 //   DEVICE_PLAY_DELAY_MS=MS   waits this long before the play
+// It prints the monotonic time of each stop and play it sends, and at the end how often the
+// output ran dry.
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/mci/CdAudioDevice.h"
 #include "platform/ui/MessageTarget.h"
 
@@ -15,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <random>
 
@@ -37,6 +42,14 @@ public:
     int result = 1;
     bool breaking = false;
 };
+
+void stamp(const char* what)
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("device_play: %s at %ld.%09ld\n", what, static_cast<long>(now.tv_sec), now.tv_nsec);
+    std::fflush(stdout);
+}
 
 int envInt(const char* name, int otherwise)
 {
@@ -71,6 +84,7 @@ int main(int argc, char** argv)
         = mci::MCI_NOTIFY | mci::MCI_FROM | (track < count.returnValue ? mci::MCI_TO : 0);
     int delayMs = envInt("DEVICE_PLAY_DELAY_MS", 0);
     auto send = [&](std::uint32_t withFlags) {
+        stamp("play");
         if (mci::ErrorCode e
             = device->sendCommand(open.deviceId, mci::MCI_PLAY, withFlags, &play)) {
             std::fprintf(stderr, "device_play: play failed: %s\n", device->errorString(e).c_str());
@@ -91,6 +105,7 @@ int main(int argc, char** argv)
     // Each step is timed from the one before, so that a slow command never bunches them up.
     std::function<void(int)> interrupt = [&](int left) {
         mci::GenericParms stop {};
+        stamp("stop");
         device->sendCommand(open.deviceId, mci::MCI_STOP, mci::MCI_WAIT, &stop);
         QTimer::singleShot(restMs(random), [&, left] {
             bool last = left == 1;
@@ -112,5 +127,7 @@ int main(int argc, char** argv)
             QCoreApplication::quit();
         });
     app.exec();
+    std::printf("device_play: %llu underruns\n",
+        static_cast<unsigned long long>(audio::processOutput().underruns()));
     return target.result;
 }
