@@ -193,10 +193,12 @@ int ending(const char* binPath, const char* recordingPath)
     }
     const long n = end - first;
     long start = 0;
-    while (start + n <= discFrames && !matchesAt(disc, start, &heard[first * 2], std::min(n, kMatchFrames)))
+    while (start + n <= discFrames
+        && !matchesAt(disc, start, &heard[first * 2], std::min(n, kMatchFrames)))
         ++start;
     if (start + n != discFrames || !matchesAt(disc, start, &heard[first * 2], n)) {
-        std::fprintf(stderr, "disc_image: the last %ld frames heard are not the disc up to its end\n", n);
+        std::fprintf(
+            stderr, "disc_image: the last %ld frames heard are not the disc up to its end\n", n);
         return 1;
     }
     std::printf("disc_image: the last sound is the disc from frame %ld to its end\n", start);

@@ -64,6 +64,21 @@ namespace {
         EXPECT_EQ(recorder.notices.size(), 2u);
     }
 
+    TEST_F(CdAudioPlaybackTest, AJoinedPlayReportsItsTrackWhileTheOldTailIsStillQueued)
+    {
+        DeviceId id = open();
+        recorder.then = [this, id](std::uintptr_t code) {
+            if (code == MCI_NOTIFY_SUCCESSFUL && recorder.notices.size() == 1)
+                play(id, kNotify | kFrom | kTo, 2, 3);
+        };
+        play(id, kNotify | kFrom | kTo, 1, 2);
+        while (recorder.notices.empty())
+            hear(100, 100);
+        ASSERT_GT(output.queuedFrames(), 0u) << "the end of track 1 is still to be heard";
+        EXPECT_EQ(status(id, MCI_STATUS_CURRENT_TRACK), 2u);
+        EXPECT_EQ(status(id, MCI_STATUS_POSITION), packPosition(2, 0, 0, 0));
+    }
+
     TEST_F(CdAudioPlaybackTest, AStopAfterARangeEndedLetsItsTailPlayOut)
     {
         DeviceId id = open();
