@@ -8,10 +8,7 @@
 source "$(dirname "$0")/../tests/e2e/common.bash"
 build="${1:?build directory}"
 count="${2:-20}"
-E2E_DIR=$(mktemp -d /tmp/quibrel-bench.XXXXXX)
-trap e2e_cleanup EXIT
-export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+e2e_headless
 e2e_pulse
 "$build/tests/disc_image" make "$E2E_DIR" 1 $((count + 10))
 

@@ -3,30 +3,20 @@
 # image through a PulseAudio null sink, and once the sink's monitor has carried 1.1 s of track 2
 # (one polling tick and a little), the panel's track number reads 02.
 source "$(dirname "$0")/common.bash"
-e2e_setup "$1"
-tool="$(dirname "$1")/tests/disc_image"
-[ -x "$tool" ] || fail "$tool is not built"
-e2e_pulse
-printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
-"$tool" make "$E2E_DIR" 3 3
-
-e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
-e2e_geometry
-client_x=$((WX + 1)) client_y=$((WY + 20))
+e2e_play_image "$1" 3 3
 row3() { # row3 OUT: the third line of the panel, where time, track number and status are shown
     e2e_shot "$E2E_DIR/shot.png"
     e2e_crop "$E2E_DIR/shot.png" "$client_x" $((client_y + 40)) $((WW - 30)) 16 "$1"
 }
-click() { xdotool mousemove $((client_x + 18 + 35 * $1)) $((client_y + 72)) click 1; }
 row3 "$E2E_DIR/stopped.png"
 
 # The look of "02": Next plays track 2, Pause holds it there at its start.
-click 5
+e2e_click 5
 sleep 0.3
-click 0
+e2e_click 0
 sleep 0.5
 row3 "$E2E_DIR/paused.png"
-click 1
+e2e_click 1
 for _ in $(seq 20); do
     row3 "$E2E_DIR/now.png"
     e2e_same "$E2E_DIR/stopped.png" "$E2E_DIR/now.png" && break
@@ -48,7 +38,7 @@ parecord --device=quibrel_null.monitor --raw --format=s16le --rate=44100 --chann
     "$E2E_DIR/heard.raw" &
 RECORD_PID=$!
 e2e_wait_recording "$E2E_DIR/heard.raw"
-click 0
+e2e_click 0
 # heard_of_track2: frames of track 2 the recording holds so far (its frames start 2001, -201).
 heard_of_track2() {
     python3 -c '

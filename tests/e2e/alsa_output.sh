@@ -4,13 +4,9 @@
 # played: a whole track interrupted five times by a stop and a plain play is the track, every
 # frame once and in order. The one line on standard error says which output was chosen.
 source "$(dirname "$0")/common.bash"
-tool="$(dirname "$1")/tests/device_play"
-image="$(dirname "$1")/tests/disc_image"
-[ -x "$tool" ] && [ -x "$image" ] || fail "$tool and $image must be built"
-E2E_DIR=$(mktemp -d /tmp/quibrel-e2e.XXXXXX)
-trap e2e_cleanup EXIT
-export XDG_RUNTIME_DIR="$E2E_DIR/runtime" HOME="$E2E_DIR/home"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+e2e_tools "$1"
+e2e_headless
+export HOME="$E2E_DIR/home"
 mkdir "$HOME"
 export PULSE_SERVER="unix:$E2E_DIR/no-server"
 cat >"$E2E_DIR/asound.conf" <<CONF
@@ -22,10 +18,10 @@ pcm.!default {
 }
 CONF
 export ALSA_CONFIG_PATH="$E2E_DIR/asound.conf"
-"$image" make "$E2E_DIR" 1 20
+"$DISC_IMAGE" make "$E2E_DIR" 1 20
 
-QUIBREL_CDROM="$E2E_DIR/disc.cue" DEVICE_PLAY_BREAKS=5 DEVICE_PLAY_BREAK=stop "$tool" 1 2>"$E2E_DIR/stderr" \
+QUIBREL_CDROM="$E2E_DIR/disc.cue" DEVICE_PLAY_BREAKS=5 DEVICE_PLAY_BREAK=stop "$DEVICE_PLAY" 1 2>"$E2E_DIR/stderr" \
     || fail "device_play failed: $(cat "$E2E_DIR/stderr")"
 [ "$(grep -c 'playing through ALSA' "$E2E_DIR/stderr")" = 1 ] || fail "the output was not named once: $(cat "$E2E_DIR/stderr")"
-"$image" pieces "$E2E_DIR/disc.bin" "$E2E_DIR/played.raw" || fail "what ALSA played is not the disc"
+"$DISC_IMAGE" pieces "$E2E_DIR/disc.bin" "$E2E_DIR/played.raw" || fail "what ALSA played is not the disc"
 echo "alsa_output: ok"

@@ -5,21 +5,8 @@
 # Then the same play with the sound server killed and started again: the display keeps time,
 # the disc ends when it should, and the sound comes back.
 source "$(dirname "$0")/common.bash"
-e2e_setup "$1"
-tool="$(dirname "$1")/tests/disc_image"
-[ -x "$tool" ] || fail "$tool is not built"
-e2e_pulse
-printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
-"$tool" make "$E2E_DIR" 3 3
-
-e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
-e2e_geometry
-client_x=$((WX + 1)) client_y=$((WY + 20))
+e2e_play_image "$1" 3 3
 panel="0 0 $((WW - 30)) 56"
-# The button row: Play and Pause share the first place; buttons are 35 pixels apart.
-click() { # click PLACE: the button at that place of the row (0 Play/Pause, 1 Stop, 2 Previous, 5 Next)
-    xdotool mousemove $((client_x + 18 + 35 * $1)) $((client_y + 72)) click 1
-}
 shot_panel() { # shot_panel OUT
     e2e_shot "$E2E_DIR/shot.png"
     e2e_crop "$E2E_DIR/shot.png" $((client_x)) $((client_y)) $((WW - 30)) 56 "$1"
@@ -38,19 +25,19 @@ shot_panel "$E2E_DIR/panel-before.png"
 e2e_record "$E2E_DIR/clicks.raw"
 e2e_wait_recording "$E2E_DIR/clicks.raw"
 for place in 0 1 0 5 2 1 0; do
-    click $place
+    e2e_click $place
     sleep 1 # the clicks of the sequence come a second apart
 done
 for place in 5 2 5 2 5 2 5 2; do
-    click $place
+    e2e_click $place
     sleep 0.1
 done
 wait_stopped 20
 sleep 0.5 # the last frames reach the recording
 e2e_stop_recording
-"$tool" ending "$E2E_DIR/disc.bin" "$E2E_DIR/clicks.raw" || fail "after the clicks the disc was not heard to its end"
+"$DISC_IMAGE" ending "$E2E_DIR/disc.bin" "$E2E_DIR/clicks.raw" || fail "after the clicks the disc was not heard to its end"
 
-click 0
+e2e_click 0
 sleep 1.5
 kill "$PULSE_PID"
 wait "$PULSE_PID" 2>/dev/null || true
@@ -61,6 +48,6 @@ e2e_wait_recording "$E2E_DIR/restart.raw"
 wait_stopped 15
 sleep 0.5
 e2e_stop_recording
-"$tool" ending "$E2E_DIR/disc.bin" "$E2E_DIR/restart.raw" || fail "the sound did not come back after the server restarted"
+"$DISC_IMAGE" ending "$E2E_DIR/disc.bin" "$E2E_DIR/restart.raw" || fail "the sound did not come back after the server restarted"
 kill -0 "$E2E_PID" || fail "the program ended"
 echo "clicks_pulse: ok"

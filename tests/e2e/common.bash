@@ -40,6 +40,42 @@ e2e_setup() {
     export DISPLAY=":$(head -n 1 "$E2E_DIR/display")"
 }
 
+# e2e_headless: makes $E2E_DIR and a private runtime directory, for scripts without a window.
+e2e_headless() {
+    E2E_DIR=$(mktemp -d /tmp/quibrel-e2e.XXXXXX)
+    trap e2e_cleanup EXIT
+    export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# e2e_tools PROGRAM: sets DISC_IMAGE and DEVICE_PLAY to the test tools built beside the program.
+e2e_tools() {
+    DISC_IMAGE="$(dirname "$1")/tests/disc_image"
+    DEVICE_PLAY="$(dirname "$1")/tests/device_play"
+    [ -x "$DISC_IMAGE" ] && [ -x "$DEVICE_PLAY" ] || fail "$DISC_IMAGE and $DEVICE_PLAY must be built"
+}
+
+# e2e_play_image PROGRAM TRACKS SECONDS: the program on a generated image (TRACKS of SECONDS
+# each) through a private null sink, its window shown; sets client_x and client_y, the screen
+# place of the window's client area.
+e2e_play_image() {
+    e2e_setup "$1"
+    e2e_tools "$1"
+    e2e_pulse
+    printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
+    "$DISC_IMAGE" make "$E2E_DIR" "$2" "$3"
+    e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
+    e2e_geometry
+    # Client coordinates start below the caption; with lines of 16 the button row is at 58.
+    client_x=$((WX + 1)) client_y=$((WY + 20))
+}
+
+# e2e_click PLACE: a click on the button at that place of the row (0 Play or Pause, 1 Stop,
+# 2 Previous, 5 Next); the buttons are 35 pixels apart.
+e2e_click() {
+    xdotool mousemove $((client_x + 18 + 35 * $1)) $((client_y + 72)) click 1
+}
+
 # e2e_start [ENV=VALUE...]: starts the program in the background and waits for its window;
 # sets E2E_PID and E2E_WINDOW.
 e2e_start() {

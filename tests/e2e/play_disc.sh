@@ -4,17 +4,7 @@
 # busy loops keep both cores loaded all the while. At the end the player has stopped and
 # rewound: the display is as it was before Play, the Play button is back.
 source "$(dirname "$0")/common.bash"
-e2e_setup "$1"
-tool="$(dirname "$1")/tests/disc_image"
-[ -x "$tool" ] || fail "$tool is not built"
-e2e_pulse
-printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
-"$tool" make "$E2E_DIR" 3 2
-
-e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
-e2e_geometry
-# Client coordinates start below the caption; the line height is 16, so the button row is at 58.
-client_x=$((WX + 1)) client_y=$((WY + 20))
+e2e_play_image "$1" 3 2
 panel="0 0 $((WW - 30)) 56"
 play_button="2 58 33 29"
 crop() { # crop SHOT "X Y W H" OUT: a part of the client area
@@ -49,5 +39,5 @@ e2e_same "$E2E_DIR/play-before.png" "$E2E_DIR/play-after.png" || fail "the Play 
 sleep 1.5 # what the sound server still holds reaches the recording
 e2e_stop_recording
 e2e_unload
-"$tool" compare "$E2E_DIR/disc.bin" "$E2E_DIR/heard.raw" || fail "the recording is not the disc"
+"$DISC_IMAGE" compare "$E2E_DIR/disc.bin" "$E2E_DIR/heard.raw" || fail "the recording is not the disc"
 echo "play_disc: ok"
