@@ -410,14 +410,16 @@ std::uint64_t PulseOutput::discard()
     loop.disarm(loop.rest);
     std::uint64_t discarded = 0;
     if (loop.streamReady()) {
-        // The cork makes the sink take back what it has not played; only then does the read
-        // index stop where the ear is.
+        // The cork makes the sink take back what it has not played; after the flush the read
+        // index is where the ear is, to within what the sink had mixed ahead.
         loop.corked = true;
+        // The server may go away during any of the waits, and the stream with it.
         bool known = loop.await(pa_stream_cork(loop.stream, 1, &Loop::onSuccess, &loop))
-            && loop.await(pa_stream_flush(loop.stream, &Loop::onSuccess, &loop))
-            && loop.await(pa_stream_update_timing_info(loop.stream, &Loop::onSuccess, &loop));
-        const pa_timing_info* timing
-            = known && loop.stream ? pa_stream_get_timing_info(loop.stream) : nullptr;
+            && loop.stream && loop.await(pa_stream_flush(loop.stream, &Loop::onSuccess, &loop))
+            && loop.stream
+            && loop.await(pa_stream_update_timing_info(loop.stream, &Loop::onSuccess, &loop))
+            && loop.stream;
+        const pa_timing_info* timing = known ? pa_stream_get_timing_info(loop.stream) : nullptr;
         if (timing && !timing->read_index_corrupt && timing->read_index >= 0) {
             auto read = static_cast<std::uint64_t>(timing->read_index) / kBytesPerFrame;
             discarded = loop.written > read ? loop.written - read : 0;
