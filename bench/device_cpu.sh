@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Whole-process CPU time and peak memory of the device playing, for the demo disc and for a
-# .cue image, through the silent real-time output (or the sound server with AUDIO=sink).
+# .cue image, through the silent real-time output (or the sound server with AUDIO=server).
 # Usage: bench/device_cpu.sh BUILD_DIR [SECONDS]
 set -euo pipefail
 build="${1:?build directory}"

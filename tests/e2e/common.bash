@@ -9,6 +9,7 @@ fail() {
 }
 
 e2e_cleanup() {
+    e2e_unload
     [ -n "${RECORD_PID:-}" ] && kill "$RECORD_PID" 2>/dev/null || true
     [ -n "${E2E_PID:-}" ] && kill "$E2E_PID" 2>/dev/null || true
     [ -n "${PULSE_PID:-}" ] && kill "$PULSE_PID" 2>/dev/null || true
@@ -37,6 +38,42 @@ e2e_setup() {
     done
     [ -s "$E2E_DIR/display" ] || fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
     export DISPLAY=":$(head -n 1 "$E2E_DIR/display")"
+}
+
+# e2e_headless: makes $E2E_DIR and a private runtime directory, for scripts without a window.
+e2e_headless() {
+    E2E_DIR=$(mktemp -d /tmp/quibrel-e2e.XXXXXX)
+    trap e2e_cleanup EXIT
+    export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# e2e_tools PROGRAM: sets DISC_IMAGE and DEVICE_PLAY to the test tools built beside the program.
+e2e_tools() {
+    DISC_IMAGE="$(dirname "$1")/tests/disc_image"
+    DEVICE_PLAY="$(dirname "$1")/tests/device_play"
+    [ -x "$DISC_IMAGE" ] && [ -x "$DEVICE_PLAY" ] || fail "$DISC_IMAGE and $DEVICE_PLAY must be built"
+}
+
+# e2e_play_image PROGRAM TRACKS SECONDS: the program on a generated image (TRACKS of SECONDS
+# each) through a private null sink, its window shown; sets client_x and client_y, the screen
+# place of the window's client area.
+e2e_play_image() {
+    e2e_setup "$1"
+    e2e_tools "$1"
+    e2e_pulse
+    printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
+    "$DISC_IMAGE" make "$E2E_DIR" "$2" "$3"
+    e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
+    e2e_geometry
+    # Client coordinates start below the caption; with lines of 16 the button row is at 58.
+    client_x=$((WX + 1)) client_y=$((WY + 20))
+}
+
+# e2e_click PLACE: a click on the button at that place of the row (0 Play or Pause, 1 Stop,
+# 2 Previous, 5 Next); the buttons are 35 pixels apart.
+e2e_click() {
+    xdotool mousemove $((client_x + 18 + 35 * $1)) $((client_y + 72)) click 1
 }
 
 # e2e_start [ENV=VALUE...]: starts the program in the background and waits for its window;
@@ -142,6 +179,31 @@ e2e_pulse() {
 e2e_record() {
     parecord --device=quibrel_null.monitor --raw --format=s16le --rate=44100 --channels=2 "$1" &
     RECORD_PID=$!
+}
+
+# e2e_load N: N busy loops, one per core to load, until e2e_unload.
+e2e_load() {
+    LOAD_PIDS=()
+    for _ in $(seq "$1"); do
+        bash -c 'while :; do :; done' &
+        LOAD_PIDS+=($!)
+    done
+}
+
+e2e_unload() {
+    for pid in "${LOAD_PIDS[@]:-}"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    done
+    LOAD_PIDS=()
+}
+
+# e2e_wait_recording FILE: waits until the recording has begun (its first bytes are written).
+e2e_wait_recording() {
+    for _ in $(seq 100); do
+        [ -s "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "the recording did not start"
 }
 
 e2e_stop_recording() {

@@ -4,19 +4,14 @@
 # and the recording compared with the track sample for sample. Fails loudly when the server
 # cannot start; it never passes without having heard the track.
 source "$(dirname "$0")/common.bash"
-tool="$(dirname "$1")/tests/device_play"
-image="$(dirname "$1")/tests/disc_image"
-[ -x "$tool" ] && [ -x "$image" ] || fail "$tool and $image must be built"
-E2E_DIR=$(mktemp -d /tmp/quibrel-e2e.XXXXXX)
-trap e2e_cleanup EXIT
-export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+e2e_tools "$1"
+e2e_headless
 e2e_pulse
 
-"$image" make "$E2E_DIR" 2 1
+"$DISC_IMAGE" make "$E2E_DIR" 2 1
 e2e_record "$E2E_DIR/heard.raw"
 sleep 0.5
-QUIBREL_CDROM="$E2E_DIR/disc.cue" DEVICE_PLAY_DELAY_MS=1000 "$tool" 2
+QUIBREL_CDROM="$E2E_DIR/disc.cue" DEVICE_PLAY_DELAY_MS=1000 "$DEVICE_PLAY" 2
 sleep 0.5
 e2e_stop_recording
-"$image" compare "$E2E_DIR/disc.bin" "$E2E_DIR/heard.raw" 1 || fail "the recording is not track 2"
+"$DISC_IMAGE" compare "$E2E_DIR/disc.bin" "$E2E_DIR/heard.raw" 1 || fail "the recording is not track 2"

@@ -1,19 +1,10 @@
 #!/usr/bin/env bash
 # The real program plays a three-track image through a PulseAudio null sink: one click on Play,
-# and the recording of the sink holds tracks 1, 2 and 3 in order without a gap. At the end the
-# player has stopped and rewound: the display is as it was before Play, the Play button is back.
+# and the recording of the sink holds tracks 1, 2 and 3 in order without a gap, although two
+# busy loops keep both cores loaded all the while. At the end the player has stopped and
+# rewound: the display is as it was before Play, the Play button is back.
 source "$(dirname "$0")/common.bash"
-e2e_setup "$1"
-tool="$(dirname "$1")/tests/disc_image"
-[ -x "$tool" ] || fail "$tool is not built"
-e2e_pulse
-printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
-"$tool" make "$E2E_DIR" 3 2
-
-e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
-e2e_geometry
-# Client coordinates start below the caption; the line height is 16, so the button row is at 58.
-client_x=$((WX + 1)) client_y=$((WY + 20))
+e2e_play_image "$1" 3 2
 panel="0 0 $((WW - 30)) 56"
 play_button="2 58 33 29"
 crop() { # crop SHOT "X Y W H" OUT: a part of the client area
@@ -26,7 +17,8 @@ crop "$E2E_DIR/before.png" "$panel" "$E2E_DIR/panel-before.png"
 crop "$E2E_DIR/before.png" "$play_button" "$E2E_DIR/play-before.png"
 
 e2e_record "$E2E_DIR/heard.raw"
-sleep 0.5
+e2e_wait_recording "$E2E_DIR/heard.raw"
+e2e_load 2
 xdotool mousemove $((client_x + 18)) $((client_y + 72)) click 1
 sleep 1
 e2e_shot "$E2E_DIR/playing.png"
@@ -46,5 +38,6 @@ crop "$E2E_DIR/after.png" "$play_button" "$E2E_DIR/play-after.png"
 e2e_same "$E2E_DIR/play-before.png" "$E2E_DIR/play-after.png" || fail "the Play button is not back"
 sleep 1.5 # what the sound server still holds reaches the recording
 e2e_stop_recording
-"$tool" compare "$E2E_DIR/disc.bin" "$E2E_DIR/heard.raw" || fail "the recording is not the disc"
+e2e_unload
+"$DISC_IMAGE" compare "$E2E_DIR/disc.bin" "$E2E_DIR/heard.raw" || fail "the recording is not the disc"
 echo "play_disc: ok"

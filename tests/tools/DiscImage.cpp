@@ -10,6 +10,13 @@
 //                                        whether a raw recording (16-bit stereo) holds BIN from
 //                                        FROM_SECOND to its end without a gap, and nothing else
 //                                        but silence around it
+//   disc_image pieces BIN RECORDING [FROM_SECOND [SLACK_FRAMES]]
+//                                        the same for a recording with silences between its
+//                                        pieces (pauses): every frame once and in order; reports
+//                                        the frames repeated and lost at each break, and fails
+//                                        when one break repeats or loses more than SLACK_FRAMES
+//   disc_image ending BIN RECORDING      whether the recording's last sound is a whole stretch of
+//                                        the disc up to its end, from where it came in
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -47,9 +54,12 @@ int make(const std::string& dir, int tracks, int seconds)
             (t - 1) * seconds / 60, (t - 1) * seconds % 60);
         cue << line;
         for (long i = 0; i < frames; ++i) {
-            // Never zero, and different in every track, so that a gap or a repeat shows.
+            // Never zero, and different in every track and every frame of a track, so that a
+            // gap or a repeat shows: the left channel runs through 20000 values, the right one
+            // counts its rounds.
             const std::int16_t left = static_cast<std::int16_t>(1 + (i * 37 + t * 1000) % 20000);
-            const std::int16_t right = static_cast<std::int16_t>(-left);
+            const std::int16_t right
+                = static_cast<std::int16_t>(-1 - (i / 20000 + t * 100) % 30000);
             bin.write(reinterpret_cast<const char*>(&left), 2);
             bin.write(reinterpret_cast<const char*>(&right), 2);
         }
@@ -152,6 +162,106 @@ int compare(const char* binPath, const char* recordingPath, int fromSecond)
     return 0;
 }
 
+// Where a piece of sound starts in the disc: the offset from expected that matches its first
+// frames, looked for within a few seconds.
+constexpr long kSearchFrames = 5 * kFramesPerSecond;
+constexpr long kMatchFrames = 64;
+
+bool matchesAt(const std::vector<std::int16_t>& disc, long at, const std::int16_t* piece, long n)
+{
+    if (at < 0 || std::size_t((at + n) * 2) > disc.size())
+        return false;
+    return std::equal(piece, piece + n * 2, disc.begin() + at * 2);
+}
+
+int pieces(const char* binPath, const char* recordingPath, int fromSecond, long slack)
+{
+    auto disc = readSamples(binPath);
+    disc.erase(disc.begin(),
+        disc.begin()
+            + std::min<std::size_t>(disc.size(), std::size_t(fromSecond) * kFramesPerSecond * 2));
+    const auto heard = readSamples(recordingPath);
+    const long discFrames = long(disc.size() / 2);
+    const long heardFrames = long(heard.size() / 2);
+    long expected = 0, repeated = 0, lost = 0, count = 0, worst = 0;
+    for (long i = 0; i < heardFrames;) {
+        if (heard[i * 2] == 0 && heard[i * 2 + 1] == 0) {
+            ++i;
+            continue;
+        }
+        long n = 0;
+        while (i + n < heardFrames && (heard[(i + n) * 2] != 0 || heard[(i + n) * 2 + 1] != 0))
+            ++n;
+        const std::int16_t* piece = &heard[i * 2];
+        long probe = std::min(n, kMatchFrames);
+        long shift = kSearchFrames + 1;
+        for (long d = 0; d <= kSearchFrames && shift > kSearchFrames; ++d) {
+            if (matchesAt(disc, expected + d, piece, probe))
+                shift = d;
+            else if (matchesAt(disc, expected - d, piece, probe))
+                shift = -d;
+        }
+        if (shift > kSearchFrames) {
+            std::fprintf(stderr,
+                "disc_image: piece %ld (recording frame %ld) is not the disc near frame %ld\n",
+                count + 1, i, expected);
+            return 1;
+        }
+        if (!matchesAt(disc, expected + shift, piece, n)) {
+            std::fprintf(stderr,
+                "disc_image: piece %ld (disc frame %ld, %ld frames) differs from the disc\n",
+                count + 1, expected + shift, n);
+            return 1;
+        }
+        if (shift != 0)
+            std::printf("disc_image: at disc frame %ld: %ld frames %s\n", expected,
+                std::labs(shift), shift < 0 ? "repeated" : "lost");
+        (shift < 0 ? repeated : lost) += std::labs(shift);
+        worst = std::max(worst, std::labs(shift));
+        expected += shift + n;
+        ++count;
+        i += n;
+    }
+    if (expected < discFrames)
+        std::printf(
+            "disc_image: the recording ends at disc frame %ld of %ld\n", expected, discFrames);
+    std::printf("disc_image: %ld pieces, %ld frames repeated, %ld lost, at most %ld at one break\n",
+        count, repeated, lost, worst);
+    return count > 0 && worst <= slack && expected >= discFrames - slack && expected <= discFrames
+        ? 0
+        : 1;
+}
+
+int ending(const char* binPath, const char* recordingPath)
+{
+    const auto disc = readSamples(binPath);
+    const auto heard = readSamples(recordingPath);
+    const long discFrames = long(disc.size() / 2);
+    long end = long(heard.size() / 2);
+    auto silent = [&](long i) { return heard[i * 2] == 0 && heard[i * 2 + 1] == 0; };
+    while (end > 0 && silent(end - 1))
+        --end;
+    long first = end;
+    while (first > 0 && !silent(first - 1))
+        --first;
+    if (first == end) {
+        std::fprintf(stderr, "disc_image: the recording is silent\n");
+        return 1;
+    }
+    const long n = end - first;
+    long start = 0;
+    while (start + n <= discFrames
+        && !matchesAt(disc, start, &heard[first * 2], std::min(n, kMatchFrames)))
+        ++start;
+    if (start + n != discFrames || !matchesAt(disc, start, &heard[first * 2], n)) {
+        std::fprintf(
+            stderr, "disc_image: the last %ld frames heard are not the disc up to its end\n", n);
+        return 1;
+    }
+    std::printf("disc_image: the last sound is the disc from frame %ld to its end\n", start);
+    return 0;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -164,8 +274,13 @@ int main(int argc, char** argv)
         return pitches(argv[2]);
     if ((argc == 4 || argc == 5) && !std::strcmp(argv[1], "compare"))
         return compare(argv[2], argv[3], argc == 5 ? std::atoi(argv[4]) : 0);
+    if (argc >= 4 && argc <= 6 && !std::strcmp(argv[1], "pieces"))
+        return pieces(argv[2], argv[3], argc >= 5 ? std::atoi(argv[4]) : 0,
+            argc == 6 ? std::atol(argv[5]) : 0);
+    if (argc == 4 && !std::strcmp(argv[1], "ending"))
+        return ending(argv[2], argv[3]);
     std::fprintf(stderr,
         "usage: disc_image make DIR TRACKS SECONDS | tone DIR SECONDS | pitches RECORDING"
-        " | compare BIN RECORDING [FROM_SECOND]\n");
+        " | compare|pieces|ending BIN RECORDING ...\n");
     return 2;
 }

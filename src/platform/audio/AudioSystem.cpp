@@ -2,11 +2,13 @@
 // (a function-local static that lives to the end of the process).
 #include "platform/audio/AudioSystem.h"
 
+#include "platform/audio/AlsaOutput.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/NullOutput.h"
-#include "platform/audio/SinkOutput.h"
+#include "platform/audio/PulseOutput.h"
 
 #include <QCoreApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -25,22 +27,31 @@ namespace {
         static std::unique_ptr<AudioOutput> output;
         return output;
     }
-    // The sink's thread must be stopped while the application still exists.
+    // The output's thread must be stopped while the application still exists.
     void releaseOutput() { outputSlot().reset(); }
+
+    std::unique_ptr<AudioOutput> chooseOutput()
+    {
+        const char* choice = std::getenv("QUIBREL_AUDIO");
+        if (choice && std::strcmp(choice, "null") == 0)
+            return std::make_unique<NullOutput>();
+        if (auto pulse = PulseOutput::create())
+            return pulse;
+        if (auto alsa = AlsaOutput::create()) {
+            std::fprintf(stderr, "quibrel: no sound server answers; playing through ALSA\n");
+            return alsa;
+        }
+        std::fprintf(stderr, "quibrel: no sound server and no sound device; playing silently\n");
+        return std::make_unique<NullOutput>();
+    }
 }
 
 AudioOutput& processOutput()
 {
     std::unique_ptr<AudioOutput>& output = outputSlot();
     if (!output) {
-        Mixer& mixer = processMixer();
-        const char* choice = std::getenv("QUIBREL_AUDIO");
-        std::unique_ptr<AudioOutput> made;
-        if (!choice || std::strcmp(choice, "null") != 0)
-            made = SinkOutput::create();
-        if (!made)
-            made = std::make_unique<NullOutput>();
-        made->start(mixer);
+        std::unique_ptr<AudioOutput> made = chooseOutput();
+        made->start(processMixer());
         output = std::move(made);
         qAddPostRoutine(releaseOutput);
     }

@@ -8,7 +8,7 @@ class Mixer;
 class AudioOutput;
 
 Mixer& processMixer();
-// The sound server's sink, or a silent real-time output when there is none (or when
+// The sound server, else ALSA's default device, else a silent real-time output (also when
 // QUIBREL_AUDIO=null asks for it). Started on first use.
 AudioOutput& processOutput();
 

@@ -16,7 +16,13 @@ public:
     explicit CaptureOutput(std::size_t queueFrames = 1024);
 
     void start(Mixer& mixer) override { m_mixer = &mixer; }
-    void discardQueued() override { m_queue.clear(); }
+    void wake() override { }
+    std::uint64_t discard() override
+    {
+        std::uint64_t frames = m_queue.size() / 2;
+        m_queue.clear();
+        return frames;
+    }
     std::uint64_t queuedFrames() const override { return m_queue.size() / 2; }
 
     // Caller's thread (the test's UI thread). Tops the queue up from the mixer, then hears

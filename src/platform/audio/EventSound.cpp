@@ -2,6 +2,7 @@
 // sounds are short, and the output thread must never wait on a file.
 #include "platform/audio/EventSound.h"
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/WavFile.h"
@@ -34,7 +35,7 @@ namespace {
 bool sndPlaySound(const char* alias, unsigned flags)
 {
     audio::Mixer& mixer = audio::processMixer();
-    audio::processOutput();
+    audio::AudioOutput& output = audio::processOutput();
     if (!alias) {
         mixer.playSound(nullptr);
         return true;
@@ -51,6 +52,7 @@ bool sndPlaySound(const char* alias, unsigned flags)
     }
     auto length = std::chrono::milliseconds(samples->size() / 2 * 1000 / audio::kSampleRate);
     mixer.playSound(std::move(samples));
+    output.wake();
     if (!(flags & SND_ASYNC)) {
         auto deadline = std::chrono::steady_clock::now() + length + std::chrono::seconds(1);
         while (mixer.soundPlaying() && std::chrono::steady_clock::now() < deadline)

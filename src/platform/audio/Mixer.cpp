@@ -72,6 +72,8 @@ std::size_t Mixer::render(std::int16_t* samples, std::size_t frames)
     return produced;
 }
 
+bool Mixer::hasMore() const { return m_cd.owesFrames() || soundPlaying(); }
+
 void Mixer::setRangeListener(std::function<void(std::uint64_t)> listener)
 {
     std::lock_guard lock(m_listenerMutex);

@@ -27,8 +27,13 @@ public:
     // pads the rest with silence only if it must play something at once. Never allocates.
     std::size_t render(std::int16_t* samples, std::size_t frames);
 
+    // Output thread. Whether render has more to give, now or once the disc has been read:
+    // while false, the output may rest.
+    bool hasMore() const;
+
     // Any thread. Called on the output thread, from inside render, when the CD stream reaches
-    // a limit armed with a token. The listener must only hand the token on (post or queue).
+    // a limit armed with a token. The listener must hand the token on without allocating or
+    // blocking (an atomic store and a wake-up).
     void setRangeListener(std::function<void(std::uint64_t token)> listener);
 
     // Any thread. Level of the CD stream, low word left, high word right, 0..0xFFFF each. The

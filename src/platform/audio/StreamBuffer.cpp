@@ -62,11 +62,25 @@ std::uint64_t StreamBuffer::restart()
     return ++m_generation;
 }
 
+std::uint64_t StreamBuffer::hold()
+{
+    std::lock_guard lock(m_mutex);
+    m_limit = m_read;
+    m_limitToken = 0;
+    return m_read;
+}
+
 void StreamBuffer::setLimit(std::uint64_t index, std::uint64_t token)
 {
     std::lock_guard lock(m_mutex);
     m_limit = index;
     m_limitToken = token;
+}
+
+bool StreamBuffer::owesFrames() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_limit > m_read;
 }
 
 std::uint64_t StreamBuffer::readIndex() const

@@ -29,8 +29,15 @@ public:
     // UI thread. Drops every frame not yet taken and starts a new generation; pushes of older
     // generations are refused from now on. The limit is set to the read index (nothing plays).
     std::uint64_t restart();
+    // UI thread. The output takes nothing more from now on; returns the read index, which
+    // stays where it is until the next setLimit.
+    std::uint64_t hold();
     // UI thread. The output may take frames up to (excluding) index; token 0 means quiet.
     void setLimit(std::uint64_t index, std::uint64_t token);
+
+    // Any thread. Whether the output is still to take frames before the limit (they may not
+    // have been read from the disc yet).
+    bool owesFrames() const;
 
     std::uint64_t readIndex() const;
     std::uint64_t writeIndex() const;

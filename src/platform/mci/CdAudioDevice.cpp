@@ -10,8 +10,12 @@
 #include "platform/cdrom/DriveChoice.h"
 
 #include <QObject>
+#include <QSocketNotifier>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace mci {
 
@@ -72,6 +76,35 @@ namespace {
     }
 }
 
+// The range listener runs inside the mixer's render, which must neither allocate nor block:
+// it leaves the token in an atomic and wakes the UI thread through an eventfd.
+struct CdAudioDevice::RangeWake {
+    explicit RangeWake(std::function<void(std::uint64_t)> ended)
+        : fd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+        , notifier(fd, QSocketNotifier::Read)
+    {
+        QObject::connect(&notifier, &QSocketNotifier::activated, [this, ended] {
+            eventfd_t count = 0;
+            eventfd_read(fd, &count);
+            if (std::uint64_t reached = token.exchange(0))
+                ended(reached);
+        });
+    }
+    ~RangeWake() { ::close(fd); }
+    RangeWake(const RangeWake&) = delete;
+    RangeWake& operator=(const RangeWake&) = delete;
+
+    void post(std::uint64_t reached)
+    {
+        token.store(reached);
+        eventfd_write(fd, 1);
+    }
+
+    int fd;
+    QSocketNotifier notifier;
+    std::atomic<std::uint64_t> token { 0 };
+};
+
 struct CdAudioDevice::Instance {
     std::unique_ptr<cdrom::Drive> drive;
     std::unique_ptr<cdrom::DiscReader> reader; // declared after drive: stops before it goes
@@ -82,18 +115,17 @@ CdAudioDevice::CdAudioDevice(Parts parts)
     , m_context(std::make_unique<QObject>())
 {
     m_parts.output->start(*m_parts.mixer);
-    QObject* context = m_context.get();
-    m_parts.mixer->setRangeListener([this, context](std::uint64_t token) {
-        QMetaObject::invokeMethod(
-            context, [this, token] { rangeEnded(token); }, Qt::QueuedConnection);
-    });
+    m_rangeWake = std::make_unique<RangeWake>([this](std::uint64_t token) { rangeEnded(token); });
+    RangeWake* wake = m_rangeWake.get();
+    m_parts.mixer->setRangeListener([wake](std::uint64_t token) { wake->post(token); });
 }
 
 CdAudioDevice::~CdAudioDevice()
 {
     m_parts.mixer->setRangeListener(nullptr);
     if (m_playing) {
-        m_parts.output->discardQueued();
+        m_parts.mixer->cdStream().hold();
+        m_parts.output->discard();
         m_parts.mixer->cdStream().restart();
     }
     m_instance.reset();
@@ -145,8 +177,6 @@ ErrorCode CdAudioDevice::sendCommand(
         case MCI_STOP:
             if (flags & ~kPlainFlags)
                 return MCIERR_BAD_FLAGS;
-            if (m_playing)
-                m_position = heardFrame();
             stopPlaying(MCI_NOTIFY_ABORTED);
             break;
         default:
@@ -208,14 +238,10 @@ ErrorCode CdAudioDevice::open(std::uint32_t flags, OpenParms* parms)
 
 ErrorCode CdAudioDevice::close(DeviceId device)
 {
-    if (m_notice && m_notice->device == device && m_playing) {
-        m_position = heardFrame();
+    if (m_notice && m_notice->device == device && m_playing)
         stopPlaying(MCI_NOTIFY_ABORTED);
-    }
     std::erase(m_openIds, device);
     if (m_openIds.empty()) {
-        if (m_playing)
-            m_position = heardFrame();
         stopPlaying(MCI_NOTIFY_ABORTED);
         m_instance.reset();
         m_exclusive = false;
@@ -337,8 +363,10 @@ ErrorCode CdAudioDevice::play(DeviceId device, std::uint32_t flags, const PlayPa
         finishNotice(MCI_NOTIFY_SUPERSEDED);
     if (!joins) {
         // What is queued of a range that ended plays out; what belongs to a cut play does not.
-        if (m_playing)
-            m_parts.output->discardQueued();
+        if (m_playing) {
+            stream.hold();
+            m_parts.output->discard();
+        }
         m_generation = stream.restart();
         m_segmentStream = stream.readIndex();
         m_segmentFrame = from;
@@ -347,8 +375,10 @@ ErrorCode CdAudioDevice::play(DeviceId device, std::uint32_t flags, const PlayPa
     }
     m_playToken = m_nextToken++;
     m_playing = true;
+    m_rangeStart = from;
     m_rangeEnd = to;
     stream.setLimit(m_segmentStream + static_cast<std::uint64_t>(to - m_segmentFrame), m_playToken);
+    m_parts.output->wake();
     if (flags & MCI_NOTIFY)
         m_notice = Notice { parms->callback, device, m_playToken };
     return 0;
@@ -376,8 +406,12 @@ ErrorCode CdAudioDevice::seek(std::uint32_t flags, const SeekParms* parms)
 
 void CdAudioDevice::stopPlaying(std::uint32_t noticeCode)
 {
-    if (m_playing)
-        m_parts.output->discardQueued();
+    if (m_playing) {
+        // Nothing more leaves the stream, so that what the output throws away is exactly what
+        // follows the last frame heard.
+        std::uint64_t read = m_parts.mixer->cdStream().hold();
+        m_position = heardFrameAfterDiscard(read, m_parts.output->discard());
+    }
     m_playing = false;
     m_streamValid = false;
     m_generation = m_parts.mixer->cdStream().restart();
@@ -450,7 +484,23 @@ std::int64_t CdAudioDevice::heardFrame() const
         m_rangeEnd, m_segmentFrame + static_cast<std::int64_t>(heard - m_segmentStream));
 }
 
-std::int64_t CdAudioDevice::currentFrame() const { return m_playing ? heardFrame() : m_position; }
+std::int64_t CdAudioDevice::heardFrameAfterDiscard(
+    std::uint64_t readIndex, std::uint64_t discarded) const
+{
+    std::uint64_t heard = readIndex - std::min(discarded, readIndex - m_segmentStream);
+    // Not held to the range's start: after a join, the last frames of the range before are
+    // still to be heard when they were thrown away, and a resume plays them.
+    return std::min(
+        m_segmentFrame + static_cast<std::int64_t>(heard - m_segmentStream), m_rangeEnd);
+}
+
+// A play that joins the one before reports its own range from the start, although the old
+// range's last frames may still be on their way to the ear: the display then shows the new
+// track as soon as the old one has been handed to the output, not one track behind.
+std::int64_t CdAudioDevice::currentFrame() const
+{
+    return m_playing ? std::max(heardFrame(), m_rangeStart) : m_position;
+}
 
 std::int64_t CdAudioDevice::discStart() const
 {

@@ -63,6 +63,8 @@ private:
     ErrorCode frameOf(std::uint32_t packed, std::int64_t& frame) const;
     std::int64_t currentFrame() const;
     std::int64_t heardFrame() const;
+    // The disc frame heard last, once the output has been stopped with queued frames discarded.
+    std::int64_t heardFrameAfterDiscard(std::uint64_t readIndex, std::uint64_t discarded) const;
     int trackAt(std::int64_t frame) const;
     std::uint32_t packedPosition(std::int64_t frame) const;
     std::int64_t discStart() const;
@@ -75,8 +77,11 @@ private:
     void rangeEnded(std::uint64_t token);
     void driveGone(std::uint64_t generation);
 
+    struct RangeWake;
+
     Parts m_parts;
     std::unique_ptr<QObject> m_context; // receives queued calls from the worker threads
+    std::unique_ptr<RangeWake> m_rangeWake; // the output thread's ended-range token
     std::unique_ptr<Instance> m_instance;
     std::vector<DeviceId> m_openIds;
     bool m_exclusive = false;
@@ -85,6 +90,7 @@ private:
     cdrom::TableOfContents m_toc;
     bool m_playing = false;
     std::int64_t m_position = 0; // disc frame, while not playing
+    std::int64_t m_rangeStart = 0;
     std::int64_t m_rangeEnd = 0;
     std::uint64_t m_playToken = 0;
     std::uint64_t m_nextToken = 1;

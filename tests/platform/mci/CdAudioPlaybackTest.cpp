@@ -11,6 +11,18 @@ namespace {
 
     class CdAudioPlaybackTest : public DeviceFixture {
     protected:
+        // Plays track 1 and, from its completion notice, track 2, as the player advances.
+        DeviceId playTrack1ThenTrack2FromItsNotice()
+        {
+            DeviceId id = open();
+            recorder.then = [this, id](std::uintptr_t code) {
+                if (code == MCI_NOTIFY_SUCCESSFUL && recorder.notices.size() == 1)
+                    play(id, kNotify | kFrom | kTo, 2, 3);
+            };
+            play(id, kNotify | kFrom | kTo, 1, 2);
+            return id;
+        }
+
         // The recording without the silence before the first sound and after the last.
         std::vector<std::int16_t> heardSound() const
         {
@@ -53,15 +65,20 @@ namespace {
 
     TEST_F(CdAudioPlaybackTest, TheNextTrackStartedFromTheNoticeJoinsWithoutAGap)
     {
-        DeviceId id = open();
-        recorder.then = [this, id](std::uintptr_t code) {
-            if (code == MCI_NOTIFY_SUCCESSFUL && recorder.notices.size() == 1)
-                play(id, kNotify | kFrom | kTo, 2, 3);
-        };
-        play(id, kNotify | kFrom | kTo, 1, 2);
+        playTrack1ThenTrack2FromItsNotice();
         hear(FakeDrive::trackFrames(1) + FakeDrive::trackFrames(2) + 4000);
         EXPECT_EQ(heardSound(), expected(0, FakeDrive::trackFrames(1) + FakeDrive::trackFrames(2)));
         EXPECT_EQ(recorder.notices.size(), 2u);
+    }
+
+    TEST_F(CdAudioPlaybackTest, AJoinedPlayReportsItsTrackWhileTheOldTailIsStillQueued)
+    {
+        DeviceId id = playTrack1ThenTrack2FromItsNotice();
+        while (recorder.notices.empty())
+            hear(100, 100);
+        ASSERT_GT(output.queuedFrames(), 0u) << "the end of track 1 is still to be heard";
+        EXPECT_EQ(status(id, MCI_STATUS_CURRENT_TRACK), 2u);
+        EXPECT_EQ(status(id, MCI_STATUS_POSITION), packPosition(2, 0, 0, 0));
     }
 
     TEST_F(CdAudioPlaybackTest, AStopAfterARangeEndedLetsItsTailPlayOut)

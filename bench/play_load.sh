@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Dropouts under load: the device plays one long generated track through a private PulseAudio
+# null sink while two busy loops keep both cores loaded; reports the underruns the output
+# counted and the gaps in the recording of the sink (pieces of sound beyond the first).
+# Usage: bench/play_load.sh BUILD_DIR [SECONDS]
+source "$(dirname "$0")/../tests/e2e/common.bash"
+build="${1:?build directory}"
+seconds="${2:-600}"
+e2e_headless
+e2e_pulse
+"$build/tests/disc_image" make "$E2E_DIR" 1 "$seconds"
+e2e_record "$E2E_DIR/heard.raw"
+e2e_wait_recording "$E2E_DIR/heard.raw"
+e2e_load 2
+QUIBREL_CDROM="$E2E_DIR/disc.cue" "$build/tests/device_play" 1 | grep underruns
+e2e_unload
+e2e_stop_recording
+"$build/tests/disc_image" pieces "$E2E_DIR/disc.bin" "$E2E_DIR/heard.raw" 0 441 | tail -n 1
+echo "played ${seconds} s with both cores loaded"

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The real program through a PulseAudio null sink takes ordinary clicks without losing its sound:
+# Play, Stop, Play, Next, Previous, Stop, Play a second apart, then eight quick Next/Previous
+# clicks; the disc then plays on to its end, and the last sound heard is the disc up to its end.
+# Then the same play with the sound server killed and started again: the display keeps time,
+# the disc ends when it should, and the sound comes back.
+source "$(dirname "$0")/common.bash"
+e2e_play_image "$1" 3 3
+panel="0 0 $((WW - 30)) 56"
+shot_panel() { # shot_panel OUT
+    e2e_shot "$E2E_DIR/shot.png"
+    e2e_crop "$E2E_DIR/shot.png" $((client_x)) $((client_y)) $((WW - 30)) 56 "$1"
+}
+# wait_stopped SECONDS: waits until the panel is as it was before the first Play.
+wait_stopped() {
+    for _ in $(seq $(($1 * 4))); do
+        shot_panel "$E2E_DIR/panel-now.png"
+        e2e_same "$E2E_DIR/panel-before.png" "$E2E_DIR/panel-now.png" && return 0
+        sleep 0.25
+    done
+    fail "the disc did not come to its end"
+}
+shot_panel "$E2E_DIR/panel-before.png"
+
+e2e_record "$E2E_DIR/clicks.raw"
+e2e_wait_recording "$E2E_DIR/clicks.raw"
+for place in 0 1 0 5 2 1 0; do
+    e2e_click $place
+    sleep 1 # the clicks of the sequence come a second apart
+done
+for place in 5 2 5 2 5 2 5 2; do
+    e2e_click $place
+    sleep 0.1
+done
+wait_stopped 20
+sleep 0.5 # the last frames reach the recording
+e2e_stop_recording
+"$DISC_IMAGE" ending "$E2E_DIR/disc.bin" "$E2E_DIR/clicks.raw" || fail "after the clicks the disc was not heard to its end"
+
+e2e_click 0
+sleep 1.5
+kill "$PULSE_PID"
+wait "$PULSE_PID" 2>/dev/null || true
+sleep 1
+e2e_pulse
+e2e_record "$E2E_DIR/restart.raw"
+e2e_wait_recording "$E2E_DIR/restart.raw"
+wait_stopped 15
+sleep 0.5
+e2e_stop_recording
+"$DISC_IMAGE" ending "$E2E_DIR/disc.bin" "$E2E_DIR/restart.raw" || fail "the sound did not come back after the server restarted"
+kill -0 "$E2E_PID" || fail "the program ended"
+echo "clicks_pulse: ok"
