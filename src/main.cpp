@@ -1,5 +1,8 @@
-// Program start: the toolkit, the random generator, the CD-audio device, then the player.
+// Program start: the toolkit, the random generator, the CD-audio device, then the player with
+// its remembered disc image and file drops.
+#include "app/DiscImageDrop.h"
 #include "app/PlayerApp.h"
+#include "engine/DiscEngine.h"
 #include "engine/Random.h"
 #include "platform/mci/CdAudioDevice.h"
 #include "platform/ui/Fonts.h"
@@ -15,6 +18,8 @@ int main(int argc, char** argv)
     seedRandom();
     const auto device = mci::createCdAudioDevice();
     mci::setDriver(device.get());
+    DiscImageDrop::restoreSource(fileDir() + "QBREL.INI");
     PlayerApp app;
+    const DiscImageDrop drops(app.window());
     return app.run();
 }
