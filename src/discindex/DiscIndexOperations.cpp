@@ -1,10 +1,15 @@
 // The engine's two operations on the disc index, over the files in fileDir().
 #include "discindex/DiscIndexFile.h"
+#include "engine/DiscTextTitles.h"
 #include "platform/ui/MessageBox.h"
 
 bool DiscEngine::lookupTitles()
 {
-    return DiscIndexFile(fileDir()).lookup(discId, trackCount, titles);
+    if (DiscIndexFile(fileDir()).lookup(discId, trackCount, titles))
+        return true;
+    // An unknown disc that names itself starts with those names instead of the defaults.
+    takeDiscTextTitles(*this);
+    return false;
 }
 
 bool DiscEngine::writeDiscRecord()
