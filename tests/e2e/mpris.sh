@@ -10,11 +10,9 @@ if [ -z "${QUIBREL_E2E_BUS:-}" ]; then
 fi
 source "$(dirname "$0")/common.bash"
 e2e_setup "$1"
-tool="$(dirname "$1")/tests/disc_image"
-[ -x "$tool" ] || fail "$tool is not built"
 e2e_pulse
 printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
-"$tool" make "$E2E_DIR" 3 6
+e2e_disc "$1" 3 6
 sed -i '1i PERFORMER "Quibrel Trio"\nTITLE "Bus Songs"' "$E2E_DIR/disc.cue"
 sed -i '/TRACK 02/a\    TITLE "Second Stop"' "$E2E_DIR/disc.cue"
 
