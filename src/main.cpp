@@ -1,11 +1,16 @@
-// Program start: the toolkit, the random generator, the CD-audio device, then the player.
+// Program start: the toolkit, the random generator, the CD-audio device, then the player with
+// its remembered disc image, file drops and the desktop media controls.
+#include "app/DiscImageDrop.h"
 #include "app/PlayerApp.h"
+#include "engine/DiscEngine.h"
 #include "engine/Random.h"
+#include "platform/desktop/MprisService.h"
 #include "platform/mci/CdAudioDevice.h"
 #include "platform/system/TerminationSignals.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PictureSource.h"
 #include "resources/Resources.h"
+#include "playback/RemoteControl.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -19,9 +24,13 @@ int main(int argc, char** argv)
     seedRandom();
     const auto device = mci::createCdAudioDevice();
     mci::setDriver(device.get());
+    DiscImageDrop::restoreSource(fileDir() + "QBREL.INI");
     PlayerApp app;
     // A request to end (kill, Ctrl+C, a closed terminal) ends as a close of the window does:
     // the window's place is saved and autostop is honoured.
     const platform::TerminationSignals endRequests([](int) { PlayerApp::quit(); });
+    const DiscImageDrop drops(app.window());
+    RemoteControl remote(app.window());
+    const desktop::MprisService mediaControls(remote, "quibrel", "Quibrel", "quibrel");
     return app.run();
 }

@@ -1,6 +1,7 @@
 // Construction of the engine and the two utilities the whole program uses.
 #include "engine/DiscEngine.h"
 
+#include "platform/system/FileDirectory.h"
 #include "platform/system/Process.h"
 
 #include <memory>
@@ -8,7 +9,7 @@
 
 DiscEngine::DiscEngine()
 {
-    iniPath = programDir() + "QBREL.INI";
+    iniPath = fileDir() + "QBREL.INI";
     auto os = platform::environmentValue("OS");
     isWindowsNT = os && strcasecmp(os->c_str(), "WINDOWS_NT") == 0;
 }
@@ -28,3 +29,5 @@ std::string zeroPadText(std::int32_t value)
 }
 
 std::string programDir() { return platform::programDirectory(); }
+
+std::string fileDir() { return platform::fileDirectory(); }

@@ -60,7 +60,7 @@ public:
     std::uint32_t lastError = 0;
     DiscId discId = 0;
     std::uint32_t lastMode = 0;
-    std::string iniPath; // programDir() + "QBREL.INI"; not cut to a fixed size (paths can be long)
+    std::string iniPath; // fileDir() + "QBREL.INI"; not cut to a fixed size (paths can be long)
     bool volumeEnabled = false;
     std::uint16_t volumeLevel = 0;
     std::int16_t audioChannel = -1;
@@ -91,3 +91,7 @@ std::string zeroPadText(std::int32_t value);
 
 // The directory of the program's own file, ending in '/'.
 std::string programDir();
+
+// Where QBREL.INI, cdlist.idx and cdlist.tmp lie: programDir() when the user may write there,
+// else the configuration directory beside WIN.INI. Ends in '/'.
+std::string fileDir();

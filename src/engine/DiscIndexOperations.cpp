@@ -1,16 +1,21 @@
-// The engine's two operations on the disc index, over the files in the program's directory.
+// The engine's two operations on the disc index, over the files in fileDir().
 #include "discindex/DiscIndexFile.h"
 #include "engine/DiscEngine.h"
+#include "engine/DiscTextTitles.h"
 #include "platform/ui/MessageBox.h"
 
 bool DiscEngine::lookupTitles()
 {
-    return DiscIndexFile(programDir()).lookup(discId, trackCount, titles);
+    if (DiscIndexFile(fileDir()).lookup(discId, trackCount, titles))
+        return true;
+    // An unknown disc that names itself starts with those names instead of the defaults.
+    takeDiscTextTitles(*this);
+    return false;
 }
 
 bool DiscEngine::writeDiscRecord()
 {
-    IndexError error = DiscIndexFile(programDir()).rewrite(discId, trackCount, titles);
+    IndexError error = DiscIndexFile(fileDir()).rewrite(discId, trackCount, titles);
     if (!error)
         return true;
     platform::messageBox(notifyWindow, error.message(), "Quibrel", platform::MB_OK);

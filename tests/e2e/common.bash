@@ -261,3 +261,12 @@ e2e_wait_gone() {
     done
     fail "the window '$1' is still there"
 }
+
+# e2e_disc PROGRAM TRACKS SECONDS: $E2E_DIR/disc.cue and disc.bin, made by the disc_image tool
+# built beside the program.
+e2e_disc() {
+    local tool
+    tool="$(dirname "$1")/tests/disc_image"
+    [ -x "$tool" ] || fail "$tool is not built"
+    "$tool" make "$E2E_DIR" "$2" "$3"
+}

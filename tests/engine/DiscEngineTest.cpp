@@ -1,5 +1,6 @@
 // The engine's construction and the utilities the whole program uses.
 #include "engine/DiscEngine.h"
+#include "TempDir.h"
 #include "engine/Random.h"
 #include "platform/system/Process.h"
 
@@ -26,7 +27,9 @@ TEST(ProgramDir, EndsInSlashAndIsTheExecutablesDirectory)
     EXPECT_EQ(programDir(), "/");
     platform::setProgramDirectory("/opt/quibrel");
     EXPECT_EQ(programDir(), "/opt/quibrel/");
-    EXPECT_EQ(DiscEngine().iniPath, "/opt/quibrel/QBREL.INI");
+    const TempDir writable;
+    platform::setProgramDirectory(writable.path().string());
+    EXPECT_EQ(DiscEngine().iniPath, writable.path().string() + "/QBREL.INI");
     platform::setProgramDirectory(dir);
 }
 

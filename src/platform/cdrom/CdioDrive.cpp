@@ -6,6 +6,7 @@
 #include <bit>
 #include <cctype>
 #include <cdio/cdio.h>
+#include <cdio/cdtext.h>
 #include <cdio/logging.h>
 #include <cdio/mmc.h>
 #include <cerrno>
@@ -57,6 +58,12 @@ namespace {
                 return false;
         }
         return true;
+    }
+
+    std::string textOf(const cdtext_t* text, cdtext_field_t field, track_t track)
+    {
+        const char* value = text ? cdtext_get_const(text, field, track) : nullptr;
+        return value ? value : "";
     }
 
     bool fileExists(const std::string& path)
@@ -148,6 +155,7 @@ Media CdioDrive::refresh(TableOfContents& toc)
 {
     std::lock_guard lock(m_mutex);
     toc.tracks.clear();
+    m_text = {};
     if (m_image && m_doorOpen)
         return Media::DoorOpen;
     if (!openLocked())
@@ -179,6 +187,12 @@ Media CdioDrive::refresh(TableOfContents& toc)
         toc.tracks.push_back(
             { start, next - start, cdio_get_track_format(cdio, i) == TRACK_FORMAT_AUDIO });
     }
+    // Images read their names from the sheet; drives from the disc's lead-in.
+    const cdtext_t* text = cdio_get_cdtext(cdio);
+    m_text.title = textOf(text, CDTEXT_FIELD_TITLE, 0);
+    m_text.performer = textOf(text, CDTEXT_FIELD_PERFORMER, 0);
+    for (track_t i = first; i < first + count; ++i)
+        m_text.trackTitles.push_back(textOf(text, CDTEXT_FIELD_TITLE, i));
     return Media::Present;
 }
 
@@ -249,6 +263,12 @@ void CdioDrive::openDoor()
         if (cdio)
             cdio_destroy(cdio);
     }
+}
+
+DiscText CdioDrive::discText()
+{
+    std::lock_guard lock(m_mutex);
+    return m_text;
 }
 
 void CdioDrive::closeDoor()

@@ -21,6 +21,7 @@ public:
     Media probe() override;
     void openDoor() override;
     void closeDoor() override;
+    DiscText discText() override;
     const char* name() const override { return m_path.c_str(); }
 
     // The first hardware drive libcdio finds, or empty when there is none.
@@ -37,6 +38,7 @@ private:
     bool m_image;
     bool m_doorOpen = false;
     std::unique_ptr<Handle> m_handle;
+    DiscText m_text; // from the last refresh
 };
 
 } // namespace cdrom

@@ -2,6 +2,8 @@
 // is not: a player. Playing, positions and notices belong to the device above it.
 #pragma once
 
+#include "platform/cdrom/DiscText.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -61,6 +63,10 @@ public:
     // virtual and only changes what refresh and probe answer.
     virtual void openDoor() = 0;
     virtual void closeDoor() = 0;
+
+    // UI thread, after a refresh that found a disc: the names the disc carries (CD-Text),
+    // read by that refresh. Drives that cannot carry names have none.
+    virtual DiscText discText() { return {}; }
 
     // What the drive is, for messages ("/dev/sr0", "demo", an image path).
     virtual const char* name() const = 0;

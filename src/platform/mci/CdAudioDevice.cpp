@@ -145,6 +145,15 @@ std::string CdAudioDevice::errorString(ErrorCode error)
     return {};
 }
 
+bool CdAudioDevice::discText(DeviceId device, cdrom::DiscText& text)
+{
+    if (!m_instance || m_media != Media::Present
+        || std::find(m_openIds.begin(), m_openIds.end(), device) == m_openIds.end())
+        return false;
+    text = m_instance->drive->discText();
+    return true;
+}
+
 ErrorCode CdAudioDevice::sendCommand(
     DeviceId device, std::uint32_t command, std::uint32_t flags, ParamBlock parms)
 {

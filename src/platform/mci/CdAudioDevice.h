@@ -40,6 +40,7 @@ public:
     ErrorCode sendCommand(
         DeviceId device, std::uint32_t command, std::uint32_t flags, ParamBlock parms) override;
     std::string errorString(ErrorCode error) override;
+    bool discText(DeviceId device, cdrom::DiscText& text) override;
 
     // For tests on a manual reader: the reader of the open instance, or null.
     cdrom::DiscReader* reader() const;

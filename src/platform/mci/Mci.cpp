@@ -1,6 +1,8 @@
 // The two entry points of the command interface, forwarding to the installed driver.
 #include "platform/mci/Mci.h"
 
+#include "platform/cdrom/DiscText.h"
+
 #include <cstring>
 
 namespace mci {
@@ -17,6 +19,14 @@ ErrorCode mciSendCommand(
     DeviceId device, std::uint32_t command, std::uint32_t flags, ParamBlock parms)
 {
     return installed ? installed->sendCommand(device, command, flags, parms) : kNoDriver;
+}
+
+bool MciDriver::discText(DeviceId, cdrom::DiscText&) { return false; }
+
+bool mciGetDiscText(DeviceId device, cdrom::DiscText& text)
+{
+    text = {};
+    return installed && installed->discText(device, text) && !text.empty();
 }
 
 bool mciGetErrorString(ErrorCode error, char* buffer, std::size_t size)

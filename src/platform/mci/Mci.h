@@ -9,6 +9,10 @@
 #include <string>
 #include <variant>
 
+namespace cdrom {
+struct DiscText;
+}
+
 namespace mci {
 
 using DeviceId = std::uint16_t;
@@ -141,6 +145,8 @@ public:
         = 0;
     // The text for an error code this driver returns.
     virtual std::string errorString(ErrorCode error) = 0;
+    // The names the disc in an open device carries (CD-Text); false when it carries none.
+    virtual bool discText(DeviceId device, cdrom::DiscText& text);
 };
 
 // The driver that mciSendCommand reaches. Not owned. Tests install their fake here;
@@ -151,6 +157,10 @@ MciDriver* driver();
 // Sends one command to the installed driver. With no driver installed every command fails.
 ErrorCode mciSendCommand(
     DeviceId device, std::uint32_t command, std::uint32_t flags, ParamBlock parms);
+
+// The names the disc of an open device carries, from the installed driver; false when the
+// disc carries none or there is no disc.
+bool mciGetDiscText(DeviceId device, cdrom::DiscText& text);
 
 // Copies the text of an error code into buffer (size bytes, zero-terminated, cut to fit).
 // Returns false when the code has no text.

@@ -1,0 +1,56 @@
+# Installing and packaging. `cmake --install build --prefix DIR` puts the program and the files
+# that stand beside it in DIR/lib/quibrel (its program directory), a `quibrel` command in
+# DIR/bin, and the desktop entry and icons under DIR/share; `cpack -G DEB` in the build
+# directory packs the same for /usr.
+
+set(QUIBREL_PROGRAM_DIR lib/quibrel)
+
+install(TARGETS quibrel RUNTIME DESTINATION ${QUIBREL_PROGRAM_DIR})
+
+# The help file, the three wave files and the sound applet are made by their own targets into
+# the build directory, beside the program; whichever of them a build lacks is left out.
+install(FILES
+    ${CMAKE_BINARY_DIR}/quibrel.hlp
+    ${CMAKE_BINARY_DIR}/lazer.wav
+    ${CMAKE_BINARY_DIR}/click.wav
+    ${CMAKE_BINARY_DIR}/boing.wav
+    DESTINATION ${QUIBREL_PROGRAM_DIR} OPTIONAL)
+if(TARGET quibrel-sounds)
+    install(TARGETS quibrel-sounds RUNTIME DESTINATION ${QUIBREL_PROGRAM_DIR})
+else()
+    install(PROGRAMS ${CMAKE_BINARY_DIR}/quibrel-sounds DESTINATION ${QUIBREL_PROGRAM_DIR} OPTIONAL)
+endif()
+
+# The command is a relative link, so that the program finds its directory through it and the
+# tree can be moved (the package is staged in another place than it lands).
+install(CODE [[
+    set(bin_dir "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
+    file(MAKE_DIRECTORY "${bin_dir}")
+    message(STATUS "Installing: ${bin_dir}/quibrel")
+    file(CREATE_LINK ../lib/quibrel/quibrel "${bin_dir}/quibrel" SYMBOLIC)
+]])
+
+install(FILES desktop/quibrel.desktop DESTINATION share/applications)
+install(FILES desktop/quibrel-48.png
+    DESTINATION share/icons/hicolor/48x48/apps RENAME quibrel.png)
+install(FILES desktop/quibrel-128.png
+    DESTINATION share/icons/hicolor/128x128/apps RENAME quibrel.png)
+install(FILES desktop/quibrel.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES README.md DESTINATION share/doc/quibrel)
+
+set(CPACK_PACKAGE_NAME quibrel)
+set(CPACK_PACKAGE_VENDOR "Quibrel")
+set(CPACK_PACKAGE_CONTACT "Quibrel developers <quibrel@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small audio-CD player for the Linux desktop")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Plays audio CDs and disc images (.cue/.bin, .toc, .nrg) through the desktop's sound "
+    "server, remembers the titles of the discs you name, and answers the desktop's media keys.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION sound)
+# The libraries the program links are found by dpkg-shlibdeps; these it loads by name.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
+include(CPack)

@@ -1,0 +1,24 @@
+// The choice is made afresh at each call: it costs one access check, and tests move the
+// program's directory between cases.
+#include "platform/system/FileDirectory.h"
+
+#include "platform/profile/Profile.h"
+#include "platform/system/Process.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace platform {
+
+std::string fileDirectory()
+{
+    std::string directory = programDirectory();
+    if (::access(directory.c_str(), W_OK) == 0)
+        return directory;
+    const std::filesystem::path config = std::filesystem::path(profile::winIniPath()).parent_path();
+    std::error_code error;
+    std::filesystem::create_directories(config, error);
+    return config.string() + '/';
+}
+
+} // namespace platform

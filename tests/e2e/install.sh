@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The installed player: `cmake --install` into a fresh prefix lays out the program directory,
+# the command, the desktop entry (valid) and the icons; the installed command runs under Xvfb
+# from a program directory it cannot write, keeps its settings in the configuration directory
+# and writes nothing beside itself. `cpack -G DEB` packs the same with its dependencies.
+source "$(dirname "$0")/common.bash"
+e2e_setup "$1"
+build=$(cd "$(dirname "$1")" && pwd)
+command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is not installed"
+prefix="$E2E_DIR/prefix"
+lib="$prefix/lib/quibrel"
+cmake --install "$build" --prefix "$prefix" >"$E2E_DIR/install.log" 2>&1 || fail "install failed: $(cat "$E2E_DIR/install.log")"
+
+[ -x "$lib/quibrel" ] || fail "no program in lib/quibrel"
+[ "$(readlink -f "$prefix/bin/quibrel")" = "$(readlink -f "$lib/quibrel")" ] || fail "bin/quibrel does not lead to the program"
+for f in quibrel.hlp lazer.wav click.wav boing.wav quibrel-sounds; do
+    if [ -e "$build/$f" ]; then
+        [ -e "$lib/$f" ] || fail "$f was built but not installed beside the program"
+    fi
+done
+entry="$prefix/share/applications/quibrel.desktop"
+desktop-file-validate "$entry" || fail "the desktop entry is not valid"
+grep -qx 'Categories=AudioVideo;Audio;Player;' "$entry" || fail "desktop entry categories"
+for icon in 48x48/apps/quibrel.png 128x128/apps/quibrel.png scalable/apps/quibrel.svg; do
+    [ -s "$prefix/share/icons/hicolor/$icon" ] || fail "no icon $icon"
+done
+[ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/48x48/apps/quibrel.png")" = 48x48 ] || fail "48 px icon size"
+[ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/128x128/apps/quibrel.png")" = 128x128 ] || fail "128 px icon size"
+
+# The program directory is read-only to the player: a read-only mount for root (whom file
+# modes do not stop), file modes for anyone else.
+unset QUIBREL_WININI
+config="$E2E_DIR/config"
+if [ "$(id -u)" -eq 0 ]; then
+    cat >"$E2E_DIR/quibrel" <<WRAPPER
+#!/usr/bin/env bash
+exec unshare -m bash -c 'mount --bind "\$0" "\$0" && mount -o remount,bind,ro "\$0" && exec "\$1"' "$lib" "$prefix/bin/quibrel"
+WRAPPER
+else
+    chmod -R a-w "$lib"
+    trap 'chmod -R u+w "$lib"; e2e_cleanup' EXIT
+    printf '#!/usr/bin/env bash\nexec "%s"\n' "$prefix/bin/quibrel" >"$E2E_DIR/quibrel"
+fi
+chmod +x "$E2E_DIR/quibrel"
+e2e_start XDG_CONFIG_HOME="$config" QUIBREL_CDROM=demo DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus
+xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+xdotool key --clearmodifiers alt+F4
+e2e_wait_exit
+grep -qi '^x1=' "$config/quibrel/QBREL.INI" || fail "no settings in the configuration directory"
+[ ! -e "$lib/QBREL.INI" ] || fail "settings were written beside the program"
+stray=$(ls "$lib" | grep -v -x -e quibrel -e quibrel.hlp -e lazer.wav -e click.wav -e boing.wav -e quibrel-sounds) \
+    && fail "files appeared in the program directory: $stray"
+
+# The package: staged for /usr, the same files, the libraries it links among its dependencies.
+(cd "$build" && cpack -G DEB -B "$E2E_DIR/package" >"$E2E_DIR/cpack.log" 2>&1) || fail "cpack failed: $(cat "$E2E_DIR/cpack.log")"
+deb=$(ls "$E2E_DIR"/package/quibrel_*.deb) || fail "no package"
+contents=$(dpkg-deb -c "$deb")
+grep -q ' \./usr/lib/quibrel/quibrel$' <<<"$contents" || fail "the package has no program"
+grep -q '\./usr/bin/quibrel -> \.\./lib/quibrel/quibrel$' <<<"$contents" || fail "the package has no command"
+grep -q '\./usr/share/applications/quibrel\.desktop$' <<<"$contents" || fail "the package has no desktop entry"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libcdio19 qt6-qpa-plugins; do
+    grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
+done
+echo "install: ok"

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The desktop's media controls on a private session bus: the player answers as
+# org.mpris.MediaPlayer2.quibrel with its state and the disc's CD-Text names, PlayPause plays
+# (heard through a PulseAudio null sink), Next, SetPosition and Seek move it, the repeat and
+# shuffle switches read and write, every change is announced, and Quit ends it as closing
+# does. Without a session bus the player runs and says nothing.
+if [ -z "${QUIBREL_E2E_BUS:-}" ]; then
+    command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is not installed" >&2; exit 1; }
+    QUIBREL_E2E_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+source "$(dirname "$0")/common.bash"
+e2e_setup "$1"
+e2e_pulse
+printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
+e2e_disc "$1" 3 6
+sed -i '1i PERFORMER "Quibrel Trio"\nTITLE "Bus Songs"' "$E2E_DIR/disc.cue"
+sed -i '/TRACK 02/a\    TITLE "Second Stop"' "$E2E_DIR/disc.cue"
+
+name=org.mpris.MediaPlayer2.quibrel
+path=/org/mpris/MediaPlayer2
+player=org.mpris.MediaPlayer2.Player
+dbus-monitor --session "type='signal',path='$path'" >"$E2E_DIR/signals.log" 2>&1 &
+MONITOR_PID=$!
+trap 'kill $MONITOR_PID 2>/dev/null; e2e_cleanup' EXIT
+
+call() { # call METHOD [ARG...]: a method of the Player interface
+    local method=$1
+    shift
+    dbus-send --session --print-reply --dest=$name $path "$player.$method" "$@" >/dev/null
+}
+get() { # get PROPERTY [INTERFACE]: the property's value as dbus-send prints it
+    dbus-send --session --print-reply --dest=$name $path org.freedesktop.DBus.Properties.Get \
+        "string:${2:-$player}" "string:$1" | tail -n +2
+}
+set_property() { # set_property PROPERTY TYPE:VALUE
+    dbus-send --session --print-reply --dest=$name $path org.freedesktop.DBus.Properties.Set \
+        "string:$player" "string:$1" "variant:$2" >/dev/null
+}
+wait_for() { # wait_for DESCRIPTION COMMAND...: until the command succeeds, at most 5 s
+    local what=$1
+    shift
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    fail "$what"
+}
+has() { get "$1" | grep -q "$2"; } # has PROPERTY TEXT
+status_is() { has PlaybackStatus "\"$1\""; }
+position() { get Position | grep -o 'int64 [0-9-]*' | cut -d' ' -f2; }
+announced() { # announced PROPERTY TEXT: a PropertiesChanged signal carried the property so
+    grep -A40 'member=PropertiesChanged' "$E2E_DIR/signals.log" | grep -A30 "string \"$1\"" | grep -q "$2"
+}
+seeks_are() { [ "$(grep -c 'member=Seeked' "$E2E_DIR/signals.log")" -eq "$1" ]; }
+
+e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
+wait_for "the player did not take its name on the bus" \
+    dbus-send --session --print-reply --dest=$name $path org.freedesktop.DBus.Peer.Ping
+get Identity org.mpris.MediaPlayer2 | grep -q '"Quibrel"' || fail "Identity is $(get Identity org.mpris.MediaPlayer2)"
+get DesktopEntry org.mpris.MediaPlayer2 | grep -q '"quibrel"' || fail "no desktop entry"
+status_is Stopped || fail "not Stopped at start: $(get PlaybackStatus)"
+metadata=$(get Metadata)
+grep -q '"Quibrel Trio - Bus Songs"' <<<"$metadata" || fail "album is not the CD-Text one: $metadata"
+grep -q '/org/quibrel/Track/1' <<<"$metadata" || fail "track id: $metadata"
+grep -q 'int64 6000000' <<<"$metadata" || fail "length: $metadata"
+has LoopStatus '"None"' || fail "LoopStatus: $(get LoopStatus)"
+has Shuffle 'boolean false' || fail "Shuffle: $(get Shuffle)"
+
+heard_sound() { [ "$(tr -d '\0' <"$E2E_DIR/heard.raw" | wc -c)" -gt 10000 ]; }
+e2e_record "$E2E_DIR/heard.raw"
+call PlayPause
+wait_for "PlayPause did not play" status_is Playing
+wait_for "Playing was not announced" announced PlaybackStatus '"Playing"'
+wait_for "PlayPause made no sound" heard_sound
+
+call Next
+wait_for "Next did not move to track 2" has Metadata '"Second Stop"'
+wait_for "the new track was not announced" announced Metadata '"Second Stop"'
+call Pause
+wait_for "Pause did not pause" status_is Paused
+
+# Positions are whole frames of 1/75 s.
+position_is() { [ "$(position)" -eq "$1" ]; }
+call SetPosition objpath:/org/quibrel/Track/2 int64:2500000
+wait_for "SetPosition did not go to 2.49 s" position_is 2493333
+wait_for "no Seeked signal" seeks_are 1
+call Seek int64:-1000000
+wait_for "Seek did not go to 1.48 s" position_is 1480000
+wait_for "no second Seeked signal" seeks_are 2
+status_is Paused || fail "a seek changed the state: $(get PlaybackStatus)"
+
+set_property LoopStatus string:Playlist
+wait_for "LoopStatus did not switch" has LoopStatus '"Playlist"'
+wait_for "LoopStatus was not announced" announced LoopStatus '"Playlist"'
+call Stop
+wait_for "Stop did not stop" status_is Stopped
+set_property Shuffle boolean:true
+wait_for "Shuffle did not switch" has Shuffle 'boolean true'
+wait_for "Shuffle was not announced" announced Shuffle 'boolean true'
+seeks_are 2 || fail "Seeked without a seek"
+
+dbus-send --session --print-reply --dest=$name $path org.mpris.MediaPlayer2.Quit >/dev/null
+e2e_wait_exit
+[ -n "$(e2e_ini x1)" ] || fail "Quit did not close as the window does: no place saved"
+e2e_stop_recording
+
+# No session bus: the player starts and prints nothing.
+e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus
+kill -0 "$E2E_PID" || fail "the player did not run without a bus"
+kill "$E2E_PID"
+e2e_wait_exit
+[ ! -s "$E2E_DIR/program.log" ] || fail "the player spoke without a bus: $(cat "$E2E_DIR/program.log")"
+echo "mpris: ok"
