@@ -221,6 +221,31 @@ TEST_F(Transport, ShuffleOffWhilePausedStopsAndRewinds)
     EXPECT_TRUE(visible(kPlayButton));
 }
 
+// Whatever track the pause holds, later or earlier than the new order's first entry, turning
+// shuffle on starts that entry from its beginning.
+TEST_F(Transport, ShuffleOnWhilePausedStartsTheNewFirstEntryFromItsStart)
+{
+    for (int pausedTrack : { 4, 1 }) {
+        SCOPED_TRACE(pausedTrack);
+        engine->playMode = Normal;
+        normalOrder();
+        playing(pausedTrack);
+        window->onCommand(kPauseButton);
+        takePlays();
+        drawZeros(); // the new order starts with track 2
+        window->onCommand(kShuffleButton);
+        const auto plays = takePlays();
+        ASSERT_EQ(plays.size(), 1u);
+        EXPECT_EQ(plays[0].flags & MCI_FROM, MCI_FROM);
+        EXPECT_EQ(plays[0].from, 2u);
+        EXPECT_EQ(plays[0].to, 3u);
+        EXPECT_EQ(engine->orderPos, 1);
+        EXPECT_EQ(engine->playState, Playing);
+        EXPECT_TRUE(visible(kPauseButton));
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
 TEST_F(Transport, RepeatTogglesItsIndicator)
 {
     window->onCommand(kRepeatButton);
