@@ -113,16 +113,20 @@ void PlayerWindow::refreshReadouts(bool full)
     }
 }
 
-void PlayerWindow::showPauseButton()
-{
-    showControl(kPauseButton, true);
-    showControl(kPlayButton, false);
-}
+void PlayerWindow::showPauseButton() { swapPlayAndPause(kPauseButton, kPlayButton); }
 
-void PlayerWindow::showPlayButton()
+void PlayerWindow::showPlayButton() { swapPlayAndPause(kPlayButton, kPauseButton); }
+
+void PlayerWindow::swapPlayAndPause(int shownId, int hiddenId)
 {
-    showControl(kPlayButton, true);
-    showControl(kPauseButton, false);
+    // Hiding the focused button would hand the focus on to the next one (Stop), and Space
+    // would stop the disc: the button that takes its place takes its focus too.
+    const QWidget* hidden = control(hiddenId);
+    const bool hadFocus = hidden && hidden->hasFocus();
+    showControl(shownId, true);
+    if (hadFocus)
+        control(shownId)->setFocus();
+    showControl(hiddenId, false);
 }
 
 namespace {

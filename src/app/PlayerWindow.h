@@ -123,6 +123,7 @@ private:
 
     void createControls();
     void setReadout(int id, const QString& text);
+    void swapPlayAndPause(int shownId, int hiddenId);
 
     std::unique_ptr<TransportCommands> m_transport;
 };

@@ -3,7 +3,10 @@
 
 #include "engine/Random.h"
 #include "platform/mci/Mci.h"
+#include "platform/ui/BitmapButton.h"
 
+#include <QApplication>
+#include <QTest>
 #include <algorithm>
 
 using namespace mci;
@@ -244,6 +247,30 @@ TEST_F(Transport, ShuffleOnWhilePausedStartsTheNewFirstEntryFromItsStart)
         EXPECT_TRUE(visible(kPauseButton));
         EXPECT_TRUE(boxes.empty());
     }
+}
+
+// The one of Play and Pause that replaces the other takes its focus, so that Space goes on
+// toggling; no other button shows the focus face.
+TEST_F(Transport, FocusPassesBetweenPlayAndPause)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto button = [this](int id) { return window->buttons[id - kButtonIdBase]; };
+    button(kPlayButton)->setFocus();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(engine->playState, Playing);
+    EXPECT_EQ(QApplication::focusWidget(), button(kPauseButton));
+    EXPECT_FALSE(button(kStopButton)->hasFocus());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(engine->playState, Paused);
+    EXPECT_EQ(QApplication::focusWidget(), button(kPlayButton));
+
+    QTest::mouseClick(button(kPlayButton), Qt::LeftButton);
+    EXPECT_EQ(engine->playState, Playing);
+    EXPECT_EQ(QApplication::focusWidget(), button(kPauseButton));
 }
 
 TEST_F(Transport, RepeatTogglesItsIndicator)
