@@ -16,8 +16,6 @@ using namespace platform;
 namespace {
 
 const QColor kDisplayText(0, 199, 199);
-constexpr std::array<const char*, 4> kStateTexts { "Stopped", "Paused", "Playing", "No Disc" };
-constexpr std::array<const char*, 3> kModeTexts { "[N]", "[S]", "[P]" };
 
 struct TimeModeLabels {
     const char* timeLabel;
@@ -100,7 +98,7 @@ void PlayerWindow::refreshReadouts(bool full)
         setReadout(kNumberReadout, padded(number));
         setReadout(kDiscTitleReadout, titleText(engine, 0));
         setReadout(kTrackTitleReadout, titleText(engine, engine.currentTrack));
-        setReadout(kStatusReadout, textOf(kStateTexts, engine.playState));
+        setReadout(kStatusReadout, textOf(kStatusTexts, engine.playState));
         setReadout(kModeReadout, textOf(kModeTexts, engine.playMode));
         setReadout(kRepeatReadout, engine.repeatOn ? "[R]" : "");
         if (!engine.animatedIcons)

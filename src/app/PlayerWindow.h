@@ -53,6 +53,10 @@ constexpr int kLastReadout = kRepeatReadout;
 constexpr int kReadoutIdBase = kPanel;
 constexpr int kButtonIdBase = 100;
 
+// What the status and mode readouts show, by playState and playMode.
+constexpr std::array<const char*, 4> kStatusTexts { "Stopped", "Paused", "Playing", "No Disc" };
+constexpr std::array<const char*, 3> kModeTexts { "[N]", "[S]", "[P]" };
+
 // Window commands of the system menu.
 constexpr int kHelpCommand = 998;
 constexpr int kSetupCommand = 120;
