@@ -25,7 +25,6 @@ protected:
     {
         platform::setProgramDirectory(dir.path().string());
         platform::setScreenSizeForTests(1024, 768);
-        setenv("QUIBREL_WININI", (dir.path() / "WIN.INI").c_str(), 1);
         // Version 600, so that the first-start dialog stays closed.
         writeIni("[information]\nversion=600\n");
     }
@@ -66,9 +65,10 @@ TEST_F(PlayerWindowTest, WithTheDisplayFontNothingOverlapsAndEveryTextFits)
             // Play and Pause share their place: only one of them is ever shown.
             const bool playPause
                 = controls[a].first == kPauseButton && controls[b].first == kPlayButton;
-            if (!playPause)
+            if (!playPause) {
                 EXPECT_FALSE(controls[a].second.intersects(controls[b].second))
                     << controls[a].first << " and " << controls[b].first;
+            }
         }
     EXPECT_EQ(w.buttons[kPlayButton - kButtonIdBase]->y(), panel.bottom() + 2)
         << "the button row begins just below the panel";
