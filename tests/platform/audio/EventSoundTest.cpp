@@ -90,6 +90,9 @@ TEST(WavFileTest, RefusesSoundsLongerThanTheLimit)
     std::vector<std::int16_t> out;
     EXPECT_TRUE(audio::decodeWav(wav(1, 1, kRate, 8, (audio::kMaxSoundSeconds - 1) * kRate), out));
     EXPECT_FALSE(audio::decodeWav(wav(1, 1, kRate, 8, (audio::kMaxSoundSeconds + 1) * kRate), out));
+    EXPECT_FALSE(audio::decodeWav(wav(1, 1, 96000, 8, 1), out))
+        << "one frame at a high rate is less than one output frame: no sound";
+    EXPECT_TRUE(out.empty());
 }
 
 TEST(WavFileTest, AFifoIsNoSoundAndDoesNotBlock)
