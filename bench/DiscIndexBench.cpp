@@ -1,6 +1,7 @@
-// Speed of the disc index with 10,000 discs (about 5 MB): looking up the last record and
-// rewriting the file with one disc's record replaced. QUIBREL_BENCH_DIR picks the directory
-// (default: a fresh one under /tmp), since the rewrite's sync depends on the file system.
+// Speed of the disc index with 10,000 discs (about 5 MB): looking up the last record, looking
+// the same disc up again in the unchanged file, and rewriting the file with one disc's record
+// replaced. QUIBREL_BENCH_DIR picks the directory (default: a fresh one under /tmp), since the
+// rewrite's sync depends on the file system.
 #include "discindex/DiscIndexFile.h"
 
 #include <benchmark/benchmark.h>
@@ -47,13 +48,28 @@ void lookupLastRecord(benchmark::State& state)
     IndexDirectory dir;
     DiscIndexFile index(dir.directory());
     TitleSlots titles {};
+    DiscId id = kDiscs;
     for (auto _ : state) {
-        bool found = index.lookup(kDiscs, kTracks, titles);
+        // The last two discs in turn: a repeated lookup of one disc would answer from memory.
+        id = id == kDiscs ? kDiscs - 1 : kDiscs;
+        bool found = index.lookup(id, kTracks, titles);
         benchmark::DoNotOptimize(found);
     }
     state.counters["index_bytes"] = static_cast<double>(dir.indexBytes());
 }
 BENCHMARK(lookupLastRecord)->Unit(benchmark::kMillisecond);
+
+void repeatedLookup(benchmark::State& state)
+{
+    IndexDirectory dir;
+    DiscIndexFile index(dir.directory());
+    TitleSlots titles {};
+    for (auto _ : state) {
+        bool found = index.lookup(kDiscs, kTracks, titles);
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(repeatedLookup)->Unit(benchmark::kMicrosecond);
 
 void rewriteIndex(benchmark::State& state)
 {

@@ -16,7 +16,8 @@ if [ -n "${INDEX_DISCS:-}" ]; then
         print "Track $_ of disc $d with a longish title", "\0" for 1 .. 12;
         print "\1" }' "$INDEX_DISCS" >"$dir/cdlist.idx"
 fi
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+# -noreset: a server that resets when its last client leaves refuses the next start.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
 xvfb=$!
 until [ -s "$dir/display" ]; do sleep 0.05; done
 export DISPLAY=":$(head -n 1 "$dir/display")" QUIBREL_WININI="$dir/WIN.INI"
@@ -26,7 +27,10 @@ for i in $(seq "$runs"); do
     start=$(date +%s%N)
     "$dir/quibrel" >/dev/null 2>&1 &
     pid=$!
-    until xdotool search --onlyvisible --name '^Quibrel$' >/dev/null 2>&1; do sleep 0.002; done
+    until xdotool search --onlyvisible --name '^Quibrel$' >/dev/null 2>&1; do
+        kill -0 $pid 2>/dev/null || { echo "run $i: the program ended at start" >&2; exit 1; }
+        sleep 0.002
+    done
     shown=$(date +%s%N)
     sleep 1
     hwm=$(awk '/VmHWM/ {print $2}' /proc/$pid/status)

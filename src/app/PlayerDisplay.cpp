@@ -16,8 +16,6 @@ using namespace platform;
 namespace {
 
 const QColor kDisplayText(0, 199, 199);
-constexpr std::array<const char*, 4> kStateTexts { "Stopped", "Paused", "Playing", "No Disc" };
-constexpr std::array<const char*, 3> kModeTexts { "[N]", "[S]", "[P]" };
 
 struct TimeModeLabels {
     const char* timeLabel;
@@ -100,7 +98,7 @@ void PlayerWindow::refreshReadouts(bool full)
         setReadout(kNumberReadout, padded(number));
         setReadout(kDiscTitleReadout, titleText(engine, 0));
         setReadout(kTrackTitleReadout, titleText(engine, engine.currentTrack));
-        setReadout(kStatusReadout, textOf(kStateTexts, engine.playState));
+        setReadout(kStatusReadout, textOf(kStatusTexts, engine.playState));
         setReadout(kModeReadout, textOf(kModeTexts, engine.playMode));
         setReadout(kRepeatReadout, engine.repeatOn ? "[R]" : "");
         if (!engine.animatedIcons)
@@ -113,16 +111,20 @@ void PlayerWindow::refreshReadouts(bool full)
     }
 }
 
-void PlayerWindow::showPauseButton()
-{
-    showControl(kPauseButton, true);
-    showControl(kPlayButton, false);
-}
+void PlayerWindow::showPauseButton() { swapPlayAndPause(kPauseButton, kPlayButton); }
 
-void PlayerWindow::showPlayButton()
+void PlayerWindow::showPlayButton() { swapPlayAndPause(kPlayButton, kPauseButton); }
+
+void PlayerWindow::swapPlayAndPause(int shownId, int hiddenId)
 {
-    showControl(kPlayButton, true);
-    showControl(kPauseButton, false);
+    // Hiding the focused button would hand the focus on to the next one (Stop), and Space
+    // would stop the disc: the button that takes its place takes its focus too.
+    const QWidget* hidden = control(hiddenId);
+    const bool hadFocus = hidden && hidden->hasFocus();
+    showControl(shownId, true);
+    if (hadFocus)
+        control(shownId)->setFocus();
+    showControl(hiddenId, false);
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include "settings/SettingsFile.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 using namespace platform;
 
@@ -59,6 +60,16 @@ PlayerWindow::PlayerWindow()
     const QFontMetrics metrics(displayFont());
     for (int i = 1; i <= 13; ++i)
         textWidths[i] = metrics.horizontalAdvance(QString::fromLatin1(layoutTexts[i]));
+    // In the display font some status and mode words are wider than the measured samples
+    // ("Stopped" than "No  Disc", "[N]" than "[P]"); those readouts grow to their widest word,
+    // so that no text is clipped.
+    auto widenTo = [&](int id, const auto& texts) {
+        for (const char* text : texts)
+            textWidths[id - kReadoutIdBase] = std::max(textWidths[id - kReadoutIdBase],
+                metrics.horizontalAdvance(QString::fromLatin1(text)));
+    };
+    widenTo(kStatusReadout, kStatusTexts);
+    widenTo(kModeReadout, kModeTexts);
     textHeight = metrics.height();
 
     const FullLayout layout = computeFullLayout(textWidths, textHeight,

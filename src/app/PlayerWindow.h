@@ -55,6 +55,10 @@ constexpr int kLastReadout = kRepeatReadout;
 constexpr int kReadoutIdBase = kPanel;
 constexpr int kButtonIdBase = 100;
 
+// What the status and mode readouts show, by playState and playMode.
+constexpr std::array<const char*, 4> kStatusTexts { "Stopped", "Paused", "Playing", "No Disc" };
+constexpr std::array<const char*, 3> kModeTexts { "[N]", "[S]", "[P]" };
+
 // Window commands of the system menu.
 constexpr int kHelpCommand = 998;
 constexpr int kSetupCommand = 120;
@@ -133,6 +137,7 @@ private:
 
     void createControls();
     void setReadout(int id, const QString& text);
+    void swapPlayAndPause(int shownId, int hiddenId);
 
     std::unique_ptr<TransportCommands> m_transport;
 };

@@ -43,11 +43,13 @@ struct IdField {
     FieldEnd end = FieldEnd::File;
 };
 
-// The decimal value of an id text: leading blanks skipped, an optional sign, then the leading
-// digits; text without digits is 0.
+// The decimal value of an id text: leading blanks skipped, an optional sign, then digits to the
+// end of the text. Anything else is no valid number and reads as 0, so "4473abc" is not disc
+// 4473.
 std::int64_t idValue(const char* text, std::size_t length)
 {
-    return platform::parseLeadingInt(std::string_view(text, length)).value;
+    const platform::LeadingInt number = platform::parseLeadingInt(std::string_view(text, length));
+    return number.hasDigits && number.end == length ? number.value : 0;
 }
 
 // An id field ends at its 0x00; a 0x01 or the end of the file inside it ends the record too,

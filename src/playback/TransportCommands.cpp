@@ -189,6 +189,10 @@ void TransportCommands::shuffleCommand()
         }
     } else {
         engine.shuffleOrder();
+        // Entry 1 of the new order starts from its beginning whatever the state was: from a
+        // pause the device would resume its old place instead, and play on through other
+        // tracks, or refuse when that place lies past the entry's end.
+        engine.playState = Playing;
         engine.playTrack(engine.playOrder[1]);
         engine.playMode = Shuffled;
     }

@@ -1,5 +1,6 @@
 // What the main window shows: the three time modes, the volume bar to the pixel, the
 // minimised icon and caption.
+#include "FakeAuxOutput.h"
 #include "PlayerFixture.h"
 
 #include "platform/audio/Aux.h"
@@ -152,35 +153,12 @@ TEST_F(Display, NoDiscShowsEmptyReadouts)
     EXPECT_EQ(window->caption(), "Quibrel");
 }
 
-// A volume output that remembers what was set, for the volume steps.
-struct FakeOutput : platform::AuxOutput {
-    explicit FakeOutput(std::uint32_t* level, bool* fails)
-        : level(level)
-        , fails(fails)
-    {
-    }
-    std::string name() const override { return "CD Audio"; }
-    std::uint16_t technology() const override { return platform::AUXCAPS_CDAUDIO; }
-    bool volume(std::uint32_t& out) override
-    {
-        out = *level;
-        return !*fails;
-    }
-    bool setVolume(std::uint32_t in) override
-    {
-        *level = in;
-        return !*fails;
-    }
-    std::uint32_t* level;
-    bool* fails;
-};
-
 class Volume : public Display {
 protected:
     void SetUp() override
     {
         std::vector<std::unique_ptr<platform::AuxOutput>> outputs;
-        outputs.push_back(std::make_unique<FakeOutput>(&level, &fails));
+        outputs.push_back(std::make_unique<FakeAuxOutput>(&level, &fails));
         platform::installAuxOutputs(std::move(outputs));
         Display::SetUp();
         engine->audioChannel = 0;
@@ -190,38 +168,6 @@ protected:
     std::uint32_t level = 0;
     bool fails = false;
 };
-
-TEST_F(Volume, StepsToLevelsAndBack)
-{
-    const std::pair<int, std::uint32_t> writes[] { { 16, 0xFFFFFFFF }, { 15, 0xF000F000 },
-        { 1, 0x10001000 }, { 0, 0 } };
-    for (auto [step, expected] : writes) {
-        engine->setVolume(static_cast<std::uint8_t>(step));
-        EXPECT_EQ(level, expected) << step;
-    }
-    const std::pair<std::uint32_t, int> reads[] { { 0x20018000, 3 }, { 0xF0000000, 15 },
-        { 0xF0010000, 16 }, { 0, 0 }, { 0x10000000, 1 }, { 0x10010000, 2 } };
-    for (auto [device, step] : reads) {
-        level = device;
-        engine->readVolume();
-        EXPECT_EQ(engine->volumeLevel, step) << std::hex << device;
-    }
-    level = 0x20018000;
-    engine->readVolume();
-    EXPECT_EQ(level, 0x30003000u); // both channels set to the exact level of the step
-}
-
-TEST_F(Volume, AnOutputThatFailsKeepsTheStep)
-{
-    engine->volumeLevel = 9;
-    fails = true;
-    engine->readVolume();
-    EXPECT_EQ(engine->volumeLevel, 9);
-    engine->audioChannel = -1; // names no output
-    fails = false;
-    engine->readVolume();
-    EXPECT_EQ(engine->volumeLevel, 9);
-}
 
 TEST_F(Volume, ButtonsStepWithinTheRange)
 {

@@ -27,21 +27,17 @@ TEST(PlayerLayout, SixteenPixelFontGivesTheKnownRows)
     EXPECT_EQ(layout.height, 3 * 16 + 45 + 20 - 1);
 }
 
+// The places of the fixed-metrics font, item by item.
 TEST(PlayerLayout, ItemsRunOnFromTheMeasuredWidths)
 {
-    const auto w = fixedWidths();
-    const auto layout = computeFullLayout(w, 16, 20, 1);
-    const auto& P = layout.itemPos;
-    EXPECT_EQ(P[2].x(), 4 + w[1] + 2);
-    EXPECT_EQ(P[4].x(), 4 + w[3] + 2);
-    EXPECT_EQ(P[7].x(), P[6].x() + w[6] + 6);
-    EXPECT_EQ(P[9].x(), P[8].x() + w[8] + 17);
-    EXPECT_EQ(P[11].x(), P[10].x() + w[10] + 17);
-    EXPECT_EQ(P[13].x(), P[12].x() + w[12] + 2);
+    const auto layout = computeFullLayout(fixedWidths(), 16, 20, 1);
+    const std::array<int, 14> expectedX { 0, 4, 54, 4, 54, 4, 78, 124, 190, 223, 289, 370, 420,
+        446 };
+    for (int i = 1; i <= 13; ++i)
+        EXPECT_EQ(layout.itemPos[i].x(), expectedX[i]) << i;
     // The third row is the wider one here: it ends at 446 + 24.
-    EXPECT_EQ(P[13].x(), 446);
     EXPECT_EQ(layout.rowRight, 470);
-    EXPECT_EQ(P[14].x(), 476);
+    EXPECT_EQ(layout.itemPos[14].x(), 476);
     EXPECT_EQ(layout.barRect.left, 263);
     EXPECT_EQ(layout.barRect.right, 460);
     EXPECT_EQ(layout.width, 498);
@@ -52,7 +48,7 @@ TEST(PlayerLayout, WideTitleRowSetsTheRightEdge)
     auto w = fixedWidths();
     w[4] = 600;
     const auto layout = computeFullLayout(w, 16, 20, 1);
-    EXPECT_EQ(layout.rowRight, 4 + w[3] + 2 + 600);
+    EXPECT_EQ(layout.rowRight, 654);
 }
 
 TEST(PlayerLayout, SmallFontsLeaveNoGapBetweenModeButtons)

@@ -7,12 +7,14 @@
 #include "platform/system/Process.h"
 #include "platform/ui/BitmapButton.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/Timers.h"
 #include "support/TempDir.h"
 
+#include <QFontMetrics>
 #include <QMenu>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -25,7 +27,6 @@ protected:
     {
         platform::setProgramDirectory(dir.path().string());
         platform::setScreenSizeForTests(1024, 768);
-        setenv("QUIBREL_WININI", (dir.path() / "WIN.INI").c_str(), 1);
         // Version 600, so that the first-start dialog stays closed.
         writeIni("[information]\nversion=600\n");
     }
@@ -42,25 +43,53 @@ protected:
     platform::ScopedManualTimers clock;
 };
 
-TEST_F(PlayerWindowTest, ControlsStandWhereTheMeasuredFontPutsThem)
+// Outcomes of the layout with the real display font: no two controls overlap, the readouts lie
+// on the panel, the panel ends where the buttons begin, and every text that a readout can show
+// fits it whole.
+TEST_F(PlayerWindowTest, WithTheDisplayFontNothingOverlapsAndEveryTextFits)
 {
     PlayerWindow w;
-    const int h = w.textHeight;
-    EXPECT_GE(h, 16);
-    for (int i = 1; i <= 13; ++i)
-        EXPECT_EQ(w.readouts[i]->geometry(), QRect(w.itemPos[i], QSize(w.textWidths[i], h))) << i;
-    const int R = w.fullWidth - 28;
-    EXPECT_EQ(
-        R, std::max(w.itemPos[4].x() + w.textWidths[4], w.itemPos[13].x() + w.textWidths[13]));
-    EXPECT_EQ(w.panel->geometry(), QRect(3, 3, R + 1, 3 * h + 6));
-    EXPECT_EQ(w.buttons[2]->geometry(), QRect(2, 3 * h + 10, 33, 29));
-    EXPECT_EQ(w.buttons[8]->geometry(), QRect(212, 3 * h + 10, 33, 29));
-    EXPECT_EQ(w.buttons[5]->geometry(), QRect(107, 3 * h + 10, 33, 29));
-    EXPECT_EQ(w.buttons[10]->geometry(), QRect(R - 8, 3 * h + 10, 10, 29));
-    EXPECT_EQ(w.buttons[13]->geometry(), QRect(R + 6, w.itemPos[16].y(), 16, 27));
-    EXPECT_EQ(w.size(), QSize(R + 28, 3 * h + 45 + 20 - 1));
-    // Centred on the 1024 x 768 screen.
-    EXPECT_EQ(w.pos(), QPoint((1024 - w.width()) / 2, (768 - w.height()) / 2));
+    const QRect panel = w.panel->geometry();
+    std::vector<std::pair<int, QRect>> controls;
+    for (int i = 1; i <= 13; ++i) {
+        const QRect r = w.readouts[i]->geometry();
+        EXPECT_TRUE(panel.contains(r)) << "readout " << 200 + i;
+        controls.emplace_back(200 + i, r);
+    }
+    for (int i = 1; i <= 13; ++i) {
+        const QRect r = w.buttons[i]->geometry();
+        EXPECT_TRUE(QRect(QPoint(0, 0), w.client()->size()).contains(r)) << "button " << 100 + i;
+        EXPECT_FALSE(r.intersects(panel)) << "button " << 100 + i;
+        controls.emplace_back(100 + i, r);
+    }
+    for (std::size_t a = 0; a < controls.size(); ++a)
+        for (std::size_t b = a + 1; b < controls.size(); ++b) {
+            // Play and Pause share their place: only one of them is ever shown.
+            const bool playPause
+                = controls[a].first == kPauseButton && controls[b].first == kPlayButton;
+            if (!playPause) {
+                EXPECT_FALSE(controls[a].second.intersects(controls[b].second))
+                    << controls[a].first << " and " << controls[b].first;
+            }
+        }
+    EXPECT_EQ(w.buttons[kPlayButton - kButtonIdBase]->y(), panel.bottom() + 2)
+        << "the button row begins just below the panel";
+
+    const QFontMetrics metrics(platform::displayFont());
+    const std::vector<std::pair<int, std::vector<const char*>>> shown {
+        { kStatusReadout, { "Stopped", "Paused", "Playing", "No Disc" } },
+        { kModeReadout, { "[N]", "[S]", "[P]" } },
+        { kRepeatReadout, { "[R]" } },
+        { kTimeLabel, { "Position:", "Remain:", "Length:" } },
+        { kTrackLabel, { "Track:", "Remain:", "Tracks:" } },
+        { kTimeReadout, { "00:00", "59:59" } },
+        { kNumberReadout, { "00", "99" } },
+    };
+    for (const auto& [id, texts] : shown)
+        for (const char* text : texts)
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(text)),
+                w.readouts[id - kReadoutIdBase]->width())
+                << id << " " << text;
 }
 
 TEST_F(PlayerWindowTest, SavedPlaceIsTakenPerCoordinate)

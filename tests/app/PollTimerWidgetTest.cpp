@@ -36,6 +36,23 @@ TEST_F(Polling, EmptyDriveThenADiscIsReadWithinASecond)
     EXPECT_EQ(device.openIds.size(), 1u);
 }
 
+// mediaPresent clear and still no disc: the tick asks the mode only, and the state stays.
+TEST_F(Polling, DoorOpenedAndClosedOnAnEmptyDriveStaysNoDisc)
+{
+    start();
+    device.doorOpen = true;
+    tick();
+    EXPECT_EQ(readout(210), "No Disc");
+    device.discPresent = false;
+    device.doorOpen = false;
+    for (int i = 0; i < 3; ++i) {
+        tick();
+        EXPECT_EQ(engine->playState, NoDisc);
+        EXPECT_EQ(readout(210), "No Disc");
+        EXPECT_FALSE(enabled(kPlayButton));
+    }
+}
+
 TEST_F(Polling, DoorOpenedWhilePlayingThenClosedAgain)
 {
     start();

@@ -168,6 +168,22 @@ TEST_F(DiscIndexFileTest, FindsTheRecordWhereverItStandsAndByValue)
         EXPECT_EQ(lookup(4473, 2), (Titles { "Abc", "One", "Two" }));
     }
 
+    // An id text with anything after its digits is no number, and reads as disc 0.
+    for (const char* id : { "4473abc", "4473 ", "4473.0" }) {
+        SCOPED_TRACE(id);
+        writeIndex(id
+            + "\0Abc\0"
+              "2\0One\0Two\0\x01"s);
+        bool found = true;
+        lookup(4473, 2, &found);
+        EXPECT_FALSE(found);
+        writeIndex(id
+            + "\0Zero\0"
+              "0\0\x01"s);
+        EXPECT_EQ(lookup(0, 0, &found), Titles { "Zero" });
+        EXPECT_TRUE(found);
+    }
+
     writeIndex(a + record(4473, "", { "", "Two" }));
     EXPECT_EQ(lookup(4473, 2), (Titles { "", "", "Two" })) << "empty titles stay empty";
 }

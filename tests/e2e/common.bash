@@ -30,7 +30,9 @@ e2e_setup() {
     export QUIBREL_WININI="$E2E_DIR/WIN.INI"
     export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
+    # -noreset: without it the server resets whenever its last client leaves, and a program
+    # started just then cannot connect and aborts.
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [ -s "$E2E_DIR/display" ] && break

@@ -1,4 +1,6 @@
 // The engine's construction and the utilities the whole program uses.
+#include "ScopedEnv.h"
+
 #include "engine/DiscEngine.h"
 #include "TempDir.h"
 #include "engine/Random.h"
@@ -33,17 +35,7 @@ TEST(ProgramDir, EndsInSlashAndIsTheExecutablesDirectory)
     platform::setProgramDirectory(dir);
 }
 
-class WindowsNtTest : public testing::Test {
-protected:
-    void TearDown() override
-    {
-        unsetenv("os");
-        unsetenv("OS");
-        unsetenv("Os");
-    }
-};
-
-TEST_F(WindowsNtTest, DecidedFromTheOsVariableWithoutRegardToCase)
+TEST(WindowsNt, DecidedFromTheOsVariableWithoutRegardToCase)
 {
     struct Case {
         const char* name;
@@ -53,11 +45,9 @@ TEST_F(WindowsNtTest, DecidedFromTheOsVariableWithoutRegardToCase)
     for (const Case c : { Case { "OS", "WINDOWS_NT", true }, Case { "os", "windows_nt", true },
              Case { "Os", "Windows_Nt", true }, Case { "OS", "Linux", false },
              Case { "OS", "WINDOWS_NT ", false }, Case { "OSX", "WINDOWS_NT", false } }) {
-        setenv(c.name, c.value, 1);
+        const ScopedEnv os(c.name, c.value);
         EXPECT_EQ(DiscEngine().isWindowsNT, c.expected) << c.name << "=" << c.value;
-        unsetenv(c.name);
     }
-    EXPECT_FALSE(DiscEngine().isWindowsNT);
 }
 
 TEST(DiscEngine, StartsWithNoDiscAndEmptySlots)

@@ -3,7 +3,10 @@
 
 #include "engine/Random.h"
 #include "platform/mci/Mci.h"
+#include "platform/ui/BitmapButton.h"
 
+#include <QApplication>
+#include <QTest>
 #include <algorithm>
 
 using namespace mci;
@@ -219,6 +222,55 @@ TEST_F(Transport, ShuffleOffWhilePausedStopsAndRewinds)
     EXPECT_EQ(engine->playState, Stopped);
     EXPECT_EQ(engine->orderPos, 1);
     EXPECT_TRUE(visible(kPlayButton));
+}
+
+// Whatever track the pause holds, later or earlier than the new order's first entry, turning
+// shuffle on starts that entry from its beginning.
+TEST_F(Transport, ShuffleOnWhilePausedStartsTheNewFirstEntryFromItsStart)
+{
+    for (int pausedTrack : { 4, 1 }) {
+        SCOPED_TRACE(pausedTrack);
+        engine->playMode = Normal;
+        normalOrder();
+        playing(pausedTrack);
+        window->onCommand(kPauseButton);
+        takePlays();
+        drawZeros(); // the new order starts with track 2
+        window->onCommand(kShuffleButton);
+        const auto plays = takePlays();
+        ASSERT_EQ(plays.size(), 1u);
+        EXPECT_EQ(plays[0].flags & MCI_FROM, MCI_FROM);
+        EXPECT_EQ(plays[0].from, 2u);
+        EXPECT_EQ(plays[0].to, 3u);
+        EXPECT_EQ(engine->orderPos, 1);
+        EXPECT_EQ(engine->playState, Playing);
+        EXPECT_TRUE(visible(kPauseButton));
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+// The one of Play and Pause that replaces the other takes its focus, so that Space goes on
+// toggling; no other button shows the focus face.
+TEST_F(Transport, FocusPassesBetweenPlayAndPause)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto button = [this](int id) { return window->buttons[id - kButtonIdBase]; };
+    button(kPlayButton)->setFocus();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(engine->playState, Playing);
+    EXPECT_EQ(QApplication::focusWidget(), button(kPauseButton));
+    EXPECT_FALSE(button(kStopButton)->hasFocus());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(engine->playState, Paused);
+    EXPECT_EQ(QApplication::focusWidget(), button(kPlayButton));
+
+    QTest::mouseClick(button(kPlayButton), Qt::LeftButton);
+    EXPECT_EQ(engine->playState, Playing);
+    EXPECT_EQ(QApplication::focusWidget(), button(kPauseButton));
 }
 
 TEST_F(Transport, RepeatTogglesItsIndicator)

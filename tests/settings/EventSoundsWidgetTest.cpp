@@ -1,9 +1,11 @@
-// Event sounds play for the transport actions only while they are switched on.
+// Event sounds play for the transport actions only while they are switched on, each button
+// with its alias.
 #include "PlayerFixture.h"
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/EventSound.h"
 #include "platform/audio/Mixer.h"
+#include "settings/EventSounds.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -37,18 +39,13 @@ class EventSounds : public PlayerFixture {
 protected:
     void SetUp() override
     {
-        setenv("QUIBREL_AUDIO", "null", 1);
         writeWav(dir.path() / "click.wav");
         writeFile("WIN.INI",
             "[sounds]\nQuibrelRepeat=" + (dir.path() / "click.wav").string()
                 + ", Quibrel : Repeat\n");
         start();
     }
-    void TearDown() override
-    {
-        platform::sndPlaySound(nullptr, 0);
-        unsetenv("QUIBREL_AUDIO");
-    }
+    void TearDown() override { platform::sndPlaySound(nullptr, 0); }
 };
 
 TEST_F(EventSounds, PlayOnlyWhileSwitchedOn)
@@ -59,6 +56,36 @@ TEST_F(EventSounds, PlayOnlyWhileSwitchedOn)
     engine->eventSounds = true;
     window->onCommand(kRepeatButton);
     EXPECT_TRUE(audio::processMixer().soundPlaying());
+}
+
+// Each button plays its own alias: with only that alias in [sounds] it sounds, and with every
+// other alias there but not its own it stays silent.
+TEST_F(EventSounds, EachButtonPlaysItsAlias)
+{
+    const std::array<const char*, 5> aliases { kPlaySound, kPauseSound, kStopSound, kRepeatSound,
+        kEjectSound };
+    const std::pair<int, const char*> rows[] { { kPlayButton, kPlaySound },
+        { kPauseButton, kPauseSound }, { kStopButton, kStopSound }, { kRepeatButton, kRepeatSound },
+        { kEjectButton, kEjectSound }, { kNextButton, kPlaySound }, { kPreviousButton, kPlaySound },
+        { kShuffleButton, kPlaySound } };
+    const std::string click = (dir.path() / "click.wav").string();
+    engine->eventSounds = true;
+    for (const auto& [button, alias] : rows) {
+        SCOPED_TRACE(alias);
+        writeFile("WIN.INI", "[sounds]\n" + std::string(alias) + "=" + click + "\n");
+        platform::sndPlaySound(nullptr, 0);
+        window->onCommand(button);
+        EXPECT_TRUE(audio::processMixer().soundPlaying()) << button;
+
+        std::string others = "[sounds]\n";
+        for (const char* other : aliases)
+            if (std::string_view(other) != alias)
+                others += std::string(other) + "=" + click + "\n";
+        writeFile("WIN.INI", others);
+        platform::sndPlaySound(nullptr, 0);
+        window->onCommand(button);
+        EXPECT_FALSE(audio::processMixer().soundPlaying()) << button;
+    }
 }
 
 }

@@ -10,10 +10,10 @@
 #include <fstream>
 
 PlayerFixture::PlayerFixture()
+    : winIni("QUIBREL_WININI", (dir.path() / "WIN.INI").c_str())
 {
     platform::setProgramDirectory(dir.path().string());
     platform::setScreenSizeForTests(1024, 768);
-    setenv("QUIBREL_WININI", (dir.path() / "WIN.INI").c_str(), 1);
     writeFile("QBREL.INI", "[information]\nversion=600\n");
     platform::setMessageBoxScript([this](const platform::MessageBoxCall& call) {
         boxes.push_back(call);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "RecordingMciDriver.h"
+#include "ScopedEnv.h"
 #include "TempDir.h"
 #include "app/PlayerWindow.h"
 #include "engine/DiscEngine.h"
@@ -30,6 +31,7 @@ protected:
     void writeFile(const std::string& name, const std::string& contents);
 
     TempDir dir;
+    ScopedEnv winIni; // WIN.INI beside the program's files
     platform::ScopedManualTimers clock;
     RecordingMciDriver device;
     std::vector<platform::MessageBoxCall> boxes;

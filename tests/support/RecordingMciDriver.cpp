@@ -65,7 +65,9 @@ ErrorCode RecordingMciDriver::sendCommand(
         const bool inDrive = discPresent && !doorOpen;
         switch (status->item) {
         case MCI_STATUS_MODE:
-            status->returnValue = doorOpen ? MCI_MODE_OPEN : mode;
+            status->returnValue = doorOpen ? MCI_MODE_OPEN
+                : discPresent              ? mode
+                                           : MCI_MODE_NOT_READY;
             break;
         case MCI_STATUS_MEDIA_PRESENT:
             status->returnValue = inDrive ? 1 : 0;

@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "TestEnvironment.h"
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    testing::AddGlobalTestEnvironment(new TestEnvironment); // gtest owns and deletes it
     return RUN_ALL_TESTS();
 }

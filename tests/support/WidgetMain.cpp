@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "TestEnvironment.h"
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::setPictureSource({ resources::bitmap, resources::icon });
     testing::InitGoogleTest(&argc, argv);
+    testing::AddGlobalTestEnvironment(new TestEnvironment); // gtest owns and deletes it
     return RUN_ALL_TESTS();
 }

@@ -95,7 +95,7 @@ bool decodeWav(const std::vector<std::uint8_t>& file, std::vector<std::int16_t>&
     std::size_t frames = dataBytes / frameBytes;
     std::size_t outFrames
         = static_cast<std::size_t>(static_cast<double>(frames) * kSampleRate / rate);
-    if (frames == 0 || outFrames > kMaxFrames)
+    if (frames == 0 || outFrames == 0 || outFrames > kMaxFrames)
         return false;
     out.resize(outFrames * 2);
     double step = static_cast<double>(rate) / kSampleRate;

@@ -293,9 +293,11 @@ ErrorCode CdAudioDevice::status(std::uint32_t flags, StatusParms* parms) const
         return MCIERR_BAD_FLAGS;
     switch (parms->item) {
     case MCI_STATUS_MODE:
+        // Without a disc the drive is not ready: "stopped" would read as a disc that stands.
         parms->returnValue = m_media == Media::DoorOpen ? MCI_MODE_OPEN
             : m_playing                                 ? MCI_MODE_PLAY
-                                                        : MCI_MODE_STOP;
+            : m_media == Media::Present                 ? MCI_MODE_STOP
+                                                        : MCI_MODE_NOT_READY;
         return 0;
     case MCI_STATUS_MEDIA_PRESENT:
         parms->returnValue = m_media == Media::Present ? 1 : 0;

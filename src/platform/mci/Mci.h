@@ -52,7 +52,8 @@ constexpr std::uint32_t MCI_STATUS_MODE = 4;
 constexpr std::uint32_t MCI_STATUS_MEDIA_PRESENT = 5;
 constexpr std::uint32_t MCI_STATUS_CURRENT_TRACK = 8;
 
-// Modes.
+// Modes. An empty drive with its door closed is not ready.
+constexpr std::uint32_t MCI_MODE_NOT_READY = 524;
 constexpr std::uint32_t MCI_MODE_STOP = 525;
 constexpr std::uint32_t MCI_MODE_PLAY = 526;
 constexpr std::uint32_t MCI_MODE_OPEN = 530;

@@ -1,6 +1,7 @@
 // Event sounds: the WIN.INI lookup, WAV files of the common layouts, and files that are not
 // WAV files at all, none of which may crash.
 #include "Fifo.h"
+#include "ScopedEnv.h"
 #include "TempDir.h"
 
 #include "platform/audio/EventSound.h"
@@ -89,6 +90,9 @@ TEST(WavFileTest, RefusesSoundsLongerThanTheLimit)
     std::vector<std::int16_t> out;
     EXPECT_TRUE(audio::decodeWav(wav(1, 1, kRate, 8, (audio::kMaxSoundSeconds - 1) * kRate), out));
     EXPECT_FALSE(audio::decodeWav(wav(1, 1, kRate, 8, (audio::kMaxSoundSeconds + 1) * kRate), out));
+    EXPECT_FALSE(audio::decodeWav(wav(1, 1, 96000, 8, 1), out))
+        << "one frame at a high rate is less than one output frame: no sound";
+    EXPECT_TRUE(out.empty());
 }
 
 TEST(WavFileTest, AFifoIsNoSoundAndDoesNotBlock)
@@ -105,10 +109,9 @@ TEST(WavFileTest, AFifoIsNoSoundAndDoesNotBlock)
 TEST(EventSoundTest, PlaysTheFileNamedInWinIniWithoutRegardToCase)
 {
     QTemporaryDir dir;
-    setenv("QUIBREL_AUDIO", "null", 1);
     std::string ini = dir.filePath("WIN.INI").toStdString();
     std::string click = dir.filePath("click.wav").toStdString();
-    setenv("QUIBREL_WININI", ini.c_str(), 1);
+    const ScopedEnv winIni("QUIBREL_WININI", ini.c_str());
     std::vector<std::uint8_t> bytes = wav(1, 1, 22050, 16, 22050);
     std::ofstream(click, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -130,7 +133,6 @@ TEST(EventSoundTest, PlaysTheFileNamedInWinIniWithoutRegardToCase)
         << "without the no-default flag: the chime";
     EXPECT_TRUE(mixer.soundPlaying());
     sndPlaySound(nullptr, SND_ASYNC);
-    unsetenv("QUIBREL_WININI");
 }
 
 } // namespace

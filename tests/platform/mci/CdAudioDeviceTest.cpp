@@ -184,7 +184,8 @@ namespace {
         command(id, MCI_SET, 0x102);
         command(id, MCI_SET, 0x202);
         EXPECT_EQ(status(id, MCI_STATUS_MEDIA_PRESENT), 0u);
-        EXPECT_EQ(status(id, MCI_STATUS_MODE), MCI_MODE_STOP);
+        EXPECT_EQ(status(id, MCI_STATUS_MODE), MCI_MODE_NOT_READY)
+            << "an empty drive is not ready, not stopped";
         EXPECT_EQ(play(id, kFrom, 1), MCIERR_NO_MEDIA);
     }
 
@@ -198,7 +199,7 @@ namespace {
         hear(20'000);
         EXPECT_EQ(recorder.notices, (std::vector<Notice> { { MCI_NOTIFY_ABORTED, id } }));
         EXPECT_EQ(status(id, MCI_STATUS_MEDIA_PRESENT), 0u);
-        EXPECT_EQ(status(id, MCI_STATUS_MODE), MCI_MODE_STOP);
+        EXPECT_EQ(status(id, MCI_STATUS_MODE), MCI_MODE_NOT_READY);
     }
 
     int entriesIn(const char* dir)

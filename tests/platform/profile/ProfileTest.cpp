@@ -2,6 +2,7 @@
 // byte, atomic replacement and the WIN.INI location.
 #include "platform/profile/Profile.h"
 
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
@@ -47,31 +48,6 @@ std::vector<std::string> entries(const fs::path& directory)
     std::sort(names.begin(), names.end());
     return names;
 }
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value)
-        : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 class ProfileTest : public testing::Test {
 protected:

@@ -6,22 +6,45 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <chrono>
 #include <gtest/gtest.h>
 
 using namespace platform;
 
 namespace {
 
-// Presses the button with the given text of the box that is about to open.
+// Generous for a box to appear; a test that waits longer fails instead of hanging.
+constexpr std::chrono::seconds kGiveUpAfter { 5 };
+
+// Presses the button with the given text of the box that is about to open. A missing box or
+// button fails the test, and the box is closed so that the call under test returns.
 void pressWhenShown(const QString& text)
 {
-    QTimer::singleShot(0, [text] {
+    const auto deadline = std::chrono::steady_clock::now() + kGiveUpAfter;
+    auto* poll = new QTimer(QCoreApplication::instance()); // deletes itself when done
+    QObject::connect(poll, &QTimer::timeout, [poll, text, deadline] {
         auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        for (auto* button : box->findChildren<QPushButton*>())
-            if (button->text() == text)
-                button->click();
+        if (!box) {
+            if (std::chrono::steady_clock::now() < deadline)
+                return;
+            ADD_FAILURE() << "no box appeared";
+        } else {
+            bool pressed = false;
+            for (auto* button : box->findChildren<QPushButton*>()) {
+                if (!pressed && button->text() == text) {
+                    button->click();
+                    pressed = true;
+                }
+            }
+            if (!pressed) {
+                ADD_FAILURE() << "the box has no button " << text.toStdString();
+                box->reject();
+            }
+        }
+        poll->stop();
+        poll->deleteLater();
     });
+    poll->start(10);
 }
 
 TEST(MessageBox, AnswersWithTheOldNumbers)
