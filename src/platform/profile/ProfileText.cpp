@@ -199,6 +199,29 @@ std::optional<std::string> findValue(
     return std::string(value);
 }
 
+std::vector<std::string> sectionKeys(std::string_view contents, std::string_view section)
+{
+    std::vector<std::string> keys;
+    LineReader reader(contents);
+    Line line;
+    bool inside = false;
+    while (reader.next(line)) {
+        Classified c = classify(line.text);
+        if (c.kind == Kind::Section) {
+            if (inside)
+                break;
+            inside = equalNoCase(c.name, trim(section));
+        } else if (inside && c.kind == Kind::Key) {
+            bool seen = false;
+            for (const std::string& key : keys)
+                seen = seen || equalNoCase(key, c.name);
+            if (!seen)
+                keys.emplace_back(c.name);
+        }
+    }
+    return keys;
+}
+
 int parseInt(std::string_view value)
 {
     size_t i = 0;
