@@ -113,10 +113,12 @@ namespace {
         std::string_view value;
     };
 
-    // Only the first matching section counts, and in it the first matching key.
-    Location locate(std::string_view contents, std::string_view section, std::string_view key)
+    // Walks the first section named section: onHeader gets its header line, then onLine each
+    // line in it, until the section ends or onLine returns false.
+    template <typename Header, typename Body>
+    void walkSection(
+        std::string_view contents, std::string_view section, Header onHeader, Body onLine)
     {
-        Location where;
         LineReader reader(contents);
         Line line;
         bool inside = false;
@@ -124,29 +126,43 @@ namespace {
             Classified c = classify(line.text);
             if (c.kind == Kind::Section) {
                 if (inside)
-                    break;
+                    return;
                 if (equalNoCase(c.name, section)) {
                     inside = true;
-                    where.sectionFound = true;
-                    where.insertAt = line.next;
-                    where.insertNeedsBreak = !line.terminated;
+                    onHeader(line);
                 }
                 continue;
             }
-            if (!inside)
-                continue;
-            if (c.kind != Kind::Blank) {
-                where.insertAt = line.next;
-                where.insertNeedsBreak = !line.terminated;
-            }
-            if (c.kind == Kind::Key && equalNoCase(c.name, key)) {
-                where.keyFound = true;
-                where.keyLine = line;
-                where.keyName = c.name;
-                where.value = c.value;
-                break;
-            }
+            if (inside && !onLine(line, c))
+                return;
         }
+    }
+
+    // Only the first matching section counts, and in it the first matching key.
+    Location locate(std::string_view contents, std::string_view section, std::string_view key)
+    {
+        Location where;
+        walkSection(
+            contents, section,
+            [&](const Line& header) {
+                where.sectionFound = true;
+                where.insertAt = header.next;
+                where.insertNeedsBreak = !header.terminated;
+            },
+            [&](const Line& line, const Classified& c) {
+                if (c.kind != Kind::Blank) {
+                    where.insertAt = line.next;
+                    where.insertNeedsBreak = !line.terminated;
+                }
+                if (c.kind == Kind::Key && equalNoCase(c.name, key)) {
+                    where.keyFound = true;
+                    where.keyLine = line;
+                    where.keyName = c.name;
+                    where.value = c.value;
+                    return false;
+                }
+                return true;
+            });
         return where;
     }
 
@@ -202,23 +218,17 @@ std::optional<std::string> findValue(
 std::vector<std::string> sectionKeys(std::string_view contents, std::string_view section)
 {
     std::vector<std::string> keys;
-    LineReader reader(contents);
-    Line line;
-    bool inside = false;
-    while (reader.next(line)) {
-        Classified c = classify(line.text);
-        if (c.kind == Kind::Section) {
-            if (inside)
-                break;
-            inside = equalNoCase(c.name, trim(section));
-        } else if (inside && c.kind == Kind::Key) {
-            bool seen = false;
+    walkSection(
+        contents, trim(section), [](const Line&) {},
+        [&](const Line&, const Classified& c) {
+            if (c.kind != Kind::Key)
+                return true;
             for (const std::string& key : keys)
-                seen = seen || equalNoCase(key, c.name);
-            if (!seen)
-                keys.emplace_back(c.name);
-        }
-    }
+                if (equalNoCase(key, c.name))
+                    return true;
+            keys.emplace_back(c.name);
+            return true;
+        });
     return keys;
 }
 
