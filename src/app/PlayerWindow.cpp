@@ -8,6 +8,8 @@
 #include "platform/ui/StaticText.h"
 #include "platform/ui/SystemMetrics.h"
 #include "settings/SettingsFile.h"
+#include "settings/SetupDialog.h"
+#include "settings/VolumeDialog.h"
 
 #include <QFontMetrics>
 
@@ -202,10 +204,17 @@ void PlayerWindow::onMessage(std::uint32_t message, std::uintptr_t wParam, std::
         endOfTrack(wParam);
 }
 
-// FIXME: the compact layout, the Setup dialog and the CD Index dialog are not built yet; until
-// they are, the steps that call them do nothing.
+// FIXME: the compact layout and the CD Index dialog are not built yet; until they are, the
+// steps that call them do nothing.
 void PlayerWindow::toggleCompact() { }
 
-void PlayerWindow::runSetupDialog() { }
+void PlayerWindow::runSetupDialog() { SetupDialog(this).execute(); }
+
+void PlayerWindow::runVolumeDialog()
+{
+    VolumeDialog(this).execute();
+    // The bar shows the level the dialog left, also where the dialog covered it.
+    invalidateClient(barRect.toQRect());
+}
 
 void PlayerWindow::runCdIndexDialog() { }

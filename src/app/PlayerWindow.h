@@ -119,5 +119,6 @@ private:
     void setReadout(int id, const QString& text);
     // Dialogs that open from here; each arrives with its own dialog.
     void runSetupDialog();
+    void runVolumeDialog();
     void runCdIndexDialog();
 };

@@ -3,9 +3,12 @@
 
 #include "engine/DiscEngine.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Notifications.h"
 #include "settings/DialogControls.h"
 
 #include <algorithm>
+
+using namespace platform;
 
 namespace {
 constexpr int kLowestStep = 0;

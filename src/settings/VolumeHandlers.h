@@ -11,23 +11,13 @@ class DiscEngine;
 // Control id of the template VOLUME.
 constexpr int kLevelBar = 100;
 
-// A horizontal scroll bar's notifications, with their old numbers.
-constexpr int SB_LINELEFT = 0;
-constexpr int SB_LINERIGHT = 1;
-constexpr int SB_PAGELEFT = 2;
-constexpr int SB_PAGERIGHT = 3;
-constexpr int SB_THUMBPOSITION = 4;
-constexpr int SB_THUMBTRACK = 5;
-constexpr int SB_TOP = 6;
-constexpr int SB_BOTTOM = 7;
-constexpr int SB_ENDSCROLL = 8;
-
 class VolumeHandlers {
 public:
     VolumeHandlers(DialogControls& dialog, DiscEngine& engine);
 
     void setUp();
-    // A notification of the level bar; thumb is the dragged thumb's place for the thumb codes.
+    // A notification (SB_*) of the level bar; thumb is the dragged thumb's place for the thumb
+    // codes.
     void onScroll(int code, int thumb);
     // OK (1) and Cancel (2, also Esc).
     void onCommand(int id);

@@ -6,6 +6,7 @@
 
 #include "engine/DiscEngine.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Notifications.h"
 #include "settings/VolumeHandlers.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <filesystem>
 
 namespace {
+
+using namespace platform;
 
 class VolumeHandlersTest : public testing::Test {
 protected:
