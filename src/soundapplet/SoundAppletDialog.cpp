@@ -17,17 +17,17 @@ constexpr ControlTemplate kAppletControls[] {
     { kNoControlId, ControlKind::Static, "&Events:", 6, 5, 60, 8, SS_LEFT },
     { kEventList, ControlKind::ListBox, "", 6, 15, 130, 78,
         LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP },
-    { 1, ControlKind::BitmapButton, "", 161, 4, 32, 20, WS_TABSTOP },
-    { 2, ControlKind::BitmapButton, "", 161, 28, 32, 20, WS_TABSTOP },
-    { kBrowseButton, ControlKind::PushButton, "&Browse...", 143, 55, 50, 14, WS_TABSTOP },
-    { kPlayButton, ControlKind::PushButton, "&Play", 143, 73, 50, 14, WS_TABSTOP },
-    { kNoneButton, ControlKind::PushButton, "&None", 143, 91, 50, 14, WS_TABSTOP },
-    { kNoControlId, ControlKind::Shade, "", 3, 97, 194, 22, 0x8000 | BSS_GROUP },
-    { kNoControlId, ControlKind::Static, "File:", 6, 101, 30, 8, SS_LEFT },
-    { kFileText, ControlKind::Static, "", 6, 109, 188, 8, SS_LEFT | SS_NOPREFIX },
+    { 1, ControlKind::BitmapButton, "", 164, 4, 32, 20, WS_TABSTOP },
+    { 2, ControlKind::BitmapButton, "", 164, 27, 32, 20, WS_TABSTOP },
+    { kBrowseButton, ControlKind::PushButton, "&Browse...", 143, 52, 53, 13, WS_TABSTOP },
+    { kPlayButton, ControlKind::PushButton, "&Play", 143, 67, 53, 13, WS_TABSTOP },
+    { kNoneButton, ControlKind::PushButton, "&None", 143, 82, 53, 13, WS_TABSTOP },
+    { kNoControlId, ControlKind::Shade, "", 3, 99, 194, 28, 0x8000 | BSS_GROUP },
+    { kNoControlId, ControlKind::Static, "File:", 6, 102, 30, 8, SS_LEFT },
+    { kFileText, ControlKind::Static, "", 6, 112, 188, 12, SS_LEFT | SS_NOPREFIX },
 };
 
-constexpr DialogTemplate kApplet { "SOUNDS", "Quibrel Sounds", DialogFont::Small, 0, 0, 200, 122,
+constexpr DialogTemplate kApplet { "SOUNDS", "Quibrel Sounds", DialogFont::System, 0, 0, 200, 130,
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, kAppletControls };
 
 constexpr const char* kNoFile = "(none)";
