@@ -2,12 +2,14 @@
 #include "settings/SetupDialog.h"
 
 #include "engine/DiscEngine.h"
+#include "platform/ui/Help.h"
 #include "settings/VolumeTestDialog.h"
 
 using namespace platform;
 
 namespace {
 constexpr int kHelpButton = 998;
+constexpr unsigned long kSetupHelpTopic = 6;
 
 constexpr ControlTemplate kSetupControls[] {
     { 100, ControlKind::RadioButton, "1", 8, 35, 14, 10, WS_GROUP | WS_TABSTOP },
@@ -68,8 +70,9 @@ void SetupDialog::setupWindow() { m_handlers.setUp(); }
 
 void SetupDialog::onCommand(int id)
 {
-    // FIXME: Help opens the help viewer at the Setup topic once the viewer is built.
-    if (id != kHelpButton)
+    if (id == kHelpButton)
+        winHelp(handle(), "quibrel.hlp", HELP_CONTEXT, kSetupHelpTopic);
+    else
         m_handlers.onCommand(id);
 }
 

@@ -7,6 +7,8 @@
 #include "platform/profile/Profile.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Help.h"
+#include "platform/ui/HelpViewer.h"
 #include "platform/ui/ScrollBar.h"
 #include "settings/SetupDialog.h"
 #include "settings/SetupHandlers.h"
@@ -14,6 +16,8 @@
 #include "settings/VolumeTestDialog.h"
 #include "settings/VolumeTestHandlers.h"
 
+#include <QApplication>
+#include <algorithm>
 #include <filesystem>
 
 using platform::Dialog;
@@ -22,24 +26,33 @@ namespace {
 
 class SettingsDialogs : public PlayerFixture {
 protected:
+    // Every dialog that opens is answered by answer, and its caption kept; the CD Index dialog
+    // that opens at set-up for the unknown test disc is cancelled.
+    SettingsDialogs()
+    {
+        platform::setDialogScript([this](Dialog& dialog) {
+            captions.push_back(dialog.caption().toStdString());
+            if (dialog.caption() == "CD Index" || !answer)
+                return platform::IDCANCEL;
+            return answer(dialog);
+        });
+    }
     ~SettingsDialogs() override
     {
         platform::setDialogScript({});
         platform::installAuxOutputs({});
     }
-    // Runs every dialog that opens through answer, keeping their captions.
-    void script(std::function<int(Dialog&)> answer)
+    void script(std::function<int(Dialog&)> answerBy)
     {
-        platform::setDialogScript([this, answer](Dialog& dialog) {
-            captions.push_back(dialog.caption().toStdString());
-            return answer(dialog);
-        });
+        answer = std::move(answerBy);
+        captions.clear();
     }
     std::string setting(const char* section, const char* key) const
     {
         return profile::getPrivateProfileString(section, key, "(none)", discEngine->iniPath);
     }
 
+    std::function<int(Dialog&)> answer;
     std::vector<std::string> captions;
 };
 
@@ -53,7 +66,8 @@ TEST_F(SettingsDialogs, TheFirstStartOpensSetupAndOkWritesEveryOption)
         return 0;
     });
     start();
-    EXPECT_EQ(captions, (std::vector<std::string> { "Quibrel Setup" }));
+    ASSERT_FALSE(captions.empty());
+    EXPECT_EQ(captions[0], "Quibrel Setup");
     EXPECT_EQ(versionAtOpen, "600");
     const std::pair<const char*, const char*> written[] = { { "icons", "animated" },
         { "icons", "icongroup" }, { "player", "ontop" }, { "player", "autostart" },
@@ -67,7 +81,7 @@ TEST_F(SettingsDialogs, AStartWithTheCurrentVersionOpensNoSetup)
 {
     script([](Dialog&) { return platform::IDCANCEL; });
     start();
-    EXPECT_TRUE(captions.empty());
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), "Quibrel Setup"), 0);
 }
 
 TEST_F(SettingsDialogs, SetupShowsFrameZeroOfEachGroupAndButtonsFollowTheirBoxes)
@@ -93,6 +107,25 @@ TEST_F(SettingsDialogs, SetupShowsFrameZeroOfEachGroupAndButtonsFollowTheirBoxes
     SetupDialog(window.get()).execute();
     EXPECT_EQ(engine->iconGroup, 3);
     EXPECT_TRUE(engine->eventSounds);
+}
+
+TEST_F(SettingsDialogs, HelpOpensTheSetupTopic)
+{
+    std::filesystem::copy_file(QUIBREL_HELP_SOURCE, dir.path() / "quibrel.hlp");
+    start();
+    script([&](Dialog& dialog) {
+        dialog.clickItem(998);
+        dialog.clickItem(platform::IDCANCEL);
+        return 0;
+    });
+    SetupDialog(window.get()).execute();
+    platform::HelpViewer* viewer = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* open = dynamic_cast<platform::HelpViewer*>(widget); open && open->isVisible())
+            viewer = open;
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->currentTopic(), 6u);
+    platform::winHelp(platform::kNoWindow, "quibrel.hlp", platform::HELP_QUIT, 0);
 }
 
 TEST_F(SettingsDialogs, OkOnANewlyEnabledVolumeControlRunsTheTestFirst)
