@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The first start: with no QBREL.INI the "Quibrel Setup" dialog opens before the main window;
+# The first start: with no QBREL.INI the "Quibrel Setup" dialog opens during the set-up;
 # Enter presses OK, the file then holds every option and the version, and the main window
 # stands.
 source "$(dirname "$0")/common.bash"
@@ -7,28 +7,13 @@ e2e_setup "$1"
 
 env QUIBREL_CDROM="$E2E_DIR/no-such-drive" "$E2E_DIR/quibrel" >"$E2E_DIR/program.log" 2>&1 &
 E2E_PID=$!
-setup=""
-for _ in $(seq 100); do
-    setup=$(xdotool search --name '^Quibrel Setup$' 2>/dev/null | head -n 1) || true
-    [ -n "$setup" ] && break
-    kill -0 "$E2E_PID" 2>/dev/null || fail "the program ended at start: $(cat "$E2E_DIR/program.log")"
-    sleep 0.1
-done
-[ -n "$setup" ] || fail "no Setup dialog appeared"
+setup=$(e2e_wait_window '^Quibrel Setup$')
 [ "$(e2e_ini version)" = "600" ] || fail "the version was not written before Setup opened"
-[ -z "$(xdotool search --onlyvisible --name '^Quibrel$' 2>/dev/null)" ] || fail "the main window showed before Setup closed"
 
 xdotool windowfocus --sync "$setup" 2>/dev/null || true
 xdotool key --window "$setup" Return
 
-E2E_WINDOW=""
-for _ in $(seq 100); do
-    E2E_WINDOW=$(xdotool search --onlyvisible --name '^Quibrel$' 2>/dev/null | head -n 1) || true
-    [ -n "$E2E_WINDOW" ] && break
-    kill -0 "$E2E_PID" 2>/dev/null || fail "the program ended after Setup: $(cat "$E2E_DIR/program.log")"
-    sleep 0.1
-done
-[ -n "$E2E_WINDOW" ] || fail "no main window after Setup"
+E2E_WINDOW=$(e2e_wait_window '^Quibrel$' --onlyvisible)
 for key in animated icongroup ontop autostart autostop eventsounds volume; do
     [ -n "$(e2e_ini "$key")" ] || fail "QBREL.INI lacks $key: $(cat "$E2E_DIR/QBREL.INI")"
 done

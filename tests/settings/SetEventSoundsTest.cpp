@@ -1,5 +1,6 @@
 // "Set Event Sounds": which WIN.INI entries it writes, deletes or keeps, and the applet it
 // starts.
+#include "FileText.h"
 #include "TempDir.h"
 
 #include "engine/DiscEngine.h"
@@ -13,7 +14,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace {
 
@@ -37,13 +37,6 @@ protected:
     {
         std::ofstream(winIni(), std::ios::binary) << text;
     }
-    std::string readWinIni() const
-    {
-        std::ifstream in(winIni(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     std::optional<std::string> entry(const char* key) const
     {
         const std::string value = profile::getProfileString("sounds", key, "\x01");
@@ -58,7 +51,7 @@ TEST_F(SetEventSoundsTest, FirstPressWritesTheFiveEntriesInOrderAndStartsTheAppl
 {
     setEventSounds();
     const std::string d = programDirectory();
-    EXPECT_EQ(readWinIni(),
+    EXPECT_EQ(fileText(winIni()),
         "[sounds]\n"
         "quibrelplay="
             + d + "lazer.wav, Quibrel : Play\nquibrelpause=" + d

@@ -1,6 +1,7 @@
 // The Setup dialog's handlers over a dialog double: the options in and out, the preview
 // animation, the buttons that follow their boxes, and when OK runs the volume test.
 #include "FakeDialogControls.h"
+#include "FileText.h"
 #include "TempDir.h"
 
 #include "engine/DiscEngine.h"
@@ -14,7 +15,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -71,13 +71,6 @@ protected:
                     ids.push_back(previewIconId(group, frame));
         return ids;
     }
-    std::string settingsText() const
-    {
-        std::ifstream in(engine->iniPath, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
 
     TempDir dir;
     DiscEngine* engine = nullptr;
@@ -103,7 +96,7 @@ TEST_F(SetupHandlersTest, OkStoresEveryOptionAndWritesTheKeysInOrder)
     EXPECT_TRUE(engine->eventSounds);
     EXPECT_FALSE(engine->volumeEnabled);
     // Each key is new in a fresh file, so the file shows the order of the writes.
-    EXPECT_EQ(settingsText(),
+    EXPECT_EQ(fileText(engine->iniPath),
         "[information]\nversion=600\n\n[icons]\nanimated=1\nicongroup=03\n\n[player]\nontop=1\n"
         "autostart=0\nautostop=1\n\n[noise]\neventsounds=1\nvolume=0\n");
 }
@@ -245,7 +238,7 @@ TEST_F(SetupHandlersTest, CancelKeepsTheOptionsAndTheSoundEntriesWritten)
     click(platform::IDCANCEL);
     EXPECT_EQ(dialog.result, platform::IDCANCEL);
     EXPECT_FALSE(engine->alwaysOnTop);
-    EXPECT_EQ(settingsText(), "[information]\nversion=600\n");
+    EXPECT_EQ(fileText(engine->iniPath), "[information]\nversion=600\n");
     EXPECT_EQ(profile::getProfileString("sounds", "quibrelplay", ""),
         dir.path().string() + "/lazer.wav, Quibrel : Play");
 }

@@ -1,5 +1,6 @@
 // The sound applet's entries: read from WIN.INI [sounds], changed, and written back with every
 // other line kept byte for byte.
+#include "FileText.h"
 #include "TempDir.h"
 
 #include "settings/SoundEntries.h"
@@ -8,7 +9,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -18,13 +18,6 @@ protected:
 
     std::string path() const { return (dir.path() / "WIN.INI").string(); }
     void write(const std::string& text) const { std::ofstream(path(), std::ios::binary) << text; }
-    std::string read() const
-    {
-        std::ifstream in(path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
 
     TempDir dir;
 };
@@ -74,7 +67,7 @@ TEST_F(SoundEntriesTest, SavingChangesOnlyTheChangedEntriesLines)
     replace("quibrelplay=/opt/q/lazer.wav, Quibrel : Play",
         "quibrelplay=/home/u/zap.wav, Quibrel : Play");
     replace("quibrelstop = /opt/q/click.wav , Quibrel : Stop", "quibrelstop=, Quibrel : Stop");
-    EXPECT_EQ(read(), after);
+    EXPECT_EQ(fileText(path()), after);
 
     SoundEntries again;
     again.load();

@@ -1,5 +1,6 @@
 // The sound applet through its controls: another file for one event, OK, and WIN.INI keeps
 // every other line byte for byte.
+#include "FileText.h"
 #include "TempDir.h"
 
 #include "platform/system/Process.h"
@@ -14,7 +15,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -31,13 +31,6 @@ protected:
         platform::setFileChooserScript({});
     }
     std::string path() const { return (dir.path() / "WIN.INI").string(); }
-    std::string read() const
-    {
-        std::ifstream in(path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
 
     TempDir dir;
 };
@@ -73,7 +66,7 @@ TEST_F(SoundApplet, AnotherFileForOneEventChangesOnlyItsLine)
     std::string after = before;
     const std::string old = "quibrelplay=/q/lazer.wav";
     after.replace(after.find(old), old.size(), "quibrelplay=/home/u/zap.wav");
-    EXPECT_EQ(read(), after);
+    EXPECT_EQ(fileText(path()), after);
 }
 
 TEST_F(SoundApplet, CancelWritesNothingAndNoneClearsTheFile)
@@ -89,7 +82,7 @@ TEST_F(SoundApplet, CancelWritesNothingAndNoneClearsTheFile)
     });
     SoundAppletDialog applet;
     EXPECT_EQ(applet.execute(), platform::IDCANCEL);
-    EXPECT_EQ(read(), before);
+    EXPECT_EQ(fileText(path()), before);
 }
 
 } // namespace
