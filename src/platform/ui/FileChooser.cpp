@@ -17,9 +17,9 @@ std::optional<std::string> chooseFile(QWidget* owner, const FileChoice& choice)
 {
     if (script())
         return script()(choice);
-    const QString path = QFileDialog::getOpenFileName(owner,
-        QString::fromStdString(choice.caption), QString::fromStdString(choice.start),
-        QString::fromStdString(choice.filter), nullptr, QFileDialog::DontUseNativeDialog);
+    const QString path = QFileDialog::getOpenFileName(owner, QString::fromStdString(choice.caption),
+        QString::fromStdString(choice.start), QString::fromStdString(choice.filter), nullptr,
+        QFileDialog::DontUseNativeDialog);
     if (path.isEmpty())
         return std::nullopt;
     return path.toStdString();
