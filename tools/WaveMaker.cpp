@@ -47,8 +47,9 @@ bool writeWave(const std::string& path, const std::vector<double>& signal)
     return static_cast<bool>(file.flush());
 }
 
-// A signal of the given length from a function of time and of the phase it accumulates,
-// with a 2 ms fade at both ends so that no sound starts or stops with a click of its own.
+// A signal of the given length from a function of time and of the phase it accumulates, with a
+// 2 ms fade at both ends so that no sound starts or stops with a click of its own. Each shape
+// stays within -1..1, so that nothing clips.
 std::vector<double> render(double seconds, const std::function<double(double)>& frequencyHz,
     const std::function<double(double t, double phase)>& shape)
 {
@@ -82,7 +83,7 @@ std::vector<double> click()
     return render(
         0.06, [](double) { return 1800.0; },
         [](double t, double phase) {
-            return (std::sin(phase) + 0.5 * std::sin(2.7 * phase)) * std::exp(-t * 110.0);
+            return (std::sin(phase) + 0.5 * std::sin(2.7 * phase)) / 1.5 * std::exp(-t * 110.0);
         });
 }
 
@@ -94,7 +95,7 @@ std::vector<double> boing()
         seconds,
         [](double t) { return 140.0 + 90.0 * t / seconds + 45.0 * std::sin(kTwoPi * 11.0 * t); },
         [](double t, double phase) {
-            return (std::sin(phase) + 0.25 * std::sin(2 * phase)) * std::exp(-t * 7.0);
+            return (std::sin(phase) + 0.25 * std::sin(2 * phase)) / 1.25 * std::exp(-t * 7.0);
         });
 }
 
