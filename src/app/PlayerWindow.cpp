@@ -16,6 +16,8 @@
 #include "playback/TransportCommands.h"
 #include "resources/Resources.h"
 #include "settings/SettingsFile.h"
+#include "settings/SetupDialog.h"
+#include "settings/VolumeDialog.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -247,8 +249,7 @@ void PlayerWindow::onMessage(std::uint32_t message, std::uintptr_t wParam, std::
         endOfTrack(wParam);
 }
 
-// FIXME: the Setup dialog is still to come; until it does, nothing opens.
-void PlayerWindow::runSetupDialog() { }
+void PlayerWindow::runSetupDialog() { SetupDialog(this).execute(); }
 
 // FIXME: the CD Index dialog is still to come; until it does, nothing opens.
 void PlayerWindow::runCdIndexDialog() { }
@@ -256,8 +257,12 @@ void PlayerWindow::runCdIndexDialog() { }
 // FIXME: the Disc Info dialog is still to come; until it does, nothing opens.
 void PlayerWindow::runDiscInfoDialog() { }
 
-// FIXME: the Volume dialog is still to come; until it does, nothing opens.
-void PlayerWindow::runVolumeDialog() { }
+void PlayerWindow::runVolumeDialog()
+{
+    VolumeDialog(this).execute();
+    // The bar shows the level the dialog left, also where the dialog covered it.
+    invalidateClient(barRect.toQRect());
+}
 
 // FIXME: the Jump dialog is still to come; until it does, nothing opens.
 void PlayerWindow::runJumpDialog() { }

@@ -1,5 +1,6 @@
 // The system menu's and the pop-up menu's commands.
 #include "app/WindowMenu.h"
+#include "settings/ApplySetupOptions.h"
 
 #include "app/PlayerWindow.h"
 #include "engine/DiscEngine.h"
@@ -74,16 +75,9 @@ bool WindowMenu::command(int id)
 
 void WindowMenu::setup()
 {
-    PlayerWindow& w = m_window;
-    const DiscEngine& engine = *discEngine;
-    w.runSetupDialog();
+    m_window.runSetupDialog();
     // The dialog's answer is not asked: applying settings that did not change does no harm.
-    w.refreshVolumeControls();
-    w.loadIcons();
-    w.setIcon(w.iconFrames[engine.iconFrame]);
-    w.setTopMost(engine.alwaysOnTop);
-    if (w.isMinimized())
-        w.update(); // the new icon shows at once
+    applySetupOptions(m_window);
 }
 
 void WindowMenu::cdIndex()

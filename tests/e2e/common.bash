@@ -83,15 +83,23 @@ e2e_click() {
 e2e_start() {
     env "$@" "$E2E_DIR/quibrel" >"$E2E_DIR/program.log" 2>&1 &
     E2E_PID=$!
-    E2E_WINDOW=""
+    E2E_WINDOW=$(e2e_wait_window '^Quibrel$')
+    sleep 0.5 # first paint
+}
+
+# e2e_wait_window TITLE [SEARCH-OPTION...]: waits up to 10 s for a window whose title matches
+# the pattern TITLE while the program runs, and prints its id.
+e2e_wait_window() {
+    local title=$1 window=""
+    shift
     for _ in $(seq 100); do
-        E2E_WINDOW=$(xdotool search --name '^Quibrel$' 2>/dev/null | head -n 1) || true
-        [ -n "$E2E_WINDOW" ] && break
-        kill -0 "$E2E_PID" 2>/dev/null || fail "the program ended at start: $(cat "$E2E_DIR/program.log")"
+        window=$(xdotool search "$@" --name "$title" 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && break
+        kill -0 "$E2E_PID" 2>/dev/null || fail "the program ended: $(cat "$E2E_DIR/program.log")"
         sleep 0.1
     done
-    [ -n "$E2E_WINDOW" ] || fail "no window appeared"
-    sleep 0.5 # first paint
+    [ -n "$window" ] || fail "no window '$title' appeared"
+    echo "$window"
 }
 
 # e2e_wait_exit: waits up to 10 s for the program to end.

@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         std::vector<std::unique_ptr<platform::AuxOutput>> outputs;
-        outputs.push_back(std::make_unique<FakeAuxOutput>(&level, &fails));
+        outputs.push_back(std::make_unique<SharedLevelAuxOutput>(&level, &fails));
         platform::installAuxOutputs(std::move(outputs));
         engine->audioChannel = 0;
         engine->volumeEnabled = true;

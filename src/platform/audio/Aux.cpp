@@ -127,10 +127,17 @@ namespace {
         }
     }
 
+    // Set by a test that wants a system without outputs; the real list is never empty.
+    bool& noOutputs()
+    {
+        static bool none = false;
+        return none;
+    }
+
     std::vector<std::unique_ptr<AuxOutput>>& outputs()
     {
         static std::vector<std::unique_ptr<AuxOutput>> list;
-        if (list.empty()) {
+        if (list.empty() && !noOutputs()) {
             list.push_back(std::make_unique<CdGainOutput>());
             addAlsaOutputs(list);
         }
@@ -187,7 +194,14 @@ unsigned auxSetVolume(unsigned id, std::uint32_t level)
 
 void installAuxOutputs(std::vector<std::unique_ptr<AuxOutput>> installed)
 {
+    noOutputs() = false;
     outputs() = std::move(installed);
+}
+
+void removeAuxOutputs()
+{
+    noOutputs() = true;
+    outputs().clear();
 }
 
 } // namespace platform

@@ -50,5 +50,7 @@ unsigned auxSetVolume(unsigned id, std::uint32_t level);
 // For tests: the outputs the calls above reach from now on, in index order. An empty
 // installation restores the real ones (built again on next use).
 void installAuxOutputs(std::vector<std::unique_ptr<AuxOutput>> outputs);
+// For tests: no outputs at all until the next installation.
+void removeAuxOutputs();
 
 } // namespace platform

@@ -76,6 +76,14 @@ bool writePrivateProfileString(
     return platform::replaceFile(path, newContents);
 }
 
+std::vector<std::string> getProfileKeys(std::string_view section)
+{
+    std::string contents;
+    if (readWholeFile(winIniPath(), contents) != ReadResult::Read)
+        return {};
+    return sectionKeys(contents, section);
+}
+
 std::string getProfileString(
     std::string_view section, std::string_view key, std::string_view defaultValue)
 {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace profile {
 
@@ -29,6 +30,9 @@ bool writePrivateProfileString(
 std::string getProfileString(
     std::string_view section, std::string_view key, std::string_view defaultValue);
 bool writeProfileString(std::string_view section, std::string_view key, const char* value);
+
+// The key names of a WIN.INI section, in file order.
+std::vector<std::string> getProfileKeys(std::string_view section);
 
 // Where WIN.INI lives: $QUIBREL_WININI, else $XDG_CONFIG_HOME/quibrel/WIN.INI, else
 // ~/.config/quibrel/WIN.INI.

@@ -104,10 +104,12 @@ namespace {
         std::string_view value;
     };
 
-    // Only the first matching section counts, and in it the first matching key.
-    Location locate(std::string_view contents, std::string_view section, std::string_view key)
+    // Walks the first section named section: onHeader gets its header line, then onLine each
+    // line in it, until the section ends or onLine returns false.
+    template <typename Header, typename Body>
+    void walkSection(
+        std::string_view contents, std::string_view section, Header onHeader, Body onLine)
     {
-        Location where;
         LineReader reader(contents);
         Line line;
         bool inside = false;
@@ -115,29 +117,43 @@ namespace {
             Classified c = classify(line.text);
             if (c.kind == Kind::Section) {
                 if (inside)
-                    break;
+                    return;
                 if (equalNoCase(c.name, section)) {
                     inside = true;
-                    where.sectionFound = true;
-                    where.insertAt = line.next;
-                    where.insertNeedsBreak = !line.terminated;
+                    onHeader(line);
                 }
                 continue;
             }
-            if (!inside)
-                continue;
-            if (c.kind != Kind::Blank) {
-                where.insertAt = line.next;
-                where.insertNeedsBreak = !line.terminated;
-            }
-            if (c.kind == Kind::Key && equalNoCase(c.name, key)) {
-                where.keyFound = true;
-                where.keyLine = line;
-                where.keyName = c.name;
-                where.value = c.value;
-                break;
-            }
+            if (inside && !onLine(line, c))
+                return;
         }
+    }
+
+    // Only the first matching section counts, and in it the first matching key.
+    Location locate(std::string_view contents, std::string_view section, std::string_view key)
+    {
+        Location where;
+        walkSection(
+            contents, section,
+            [&](const Line& header) {
+                where.sectionFound = true;
+                where.insertAt = header.next;
+                where.insertNeedsBreak = !header.terminated;
+            },
+            [&](const Line& line, const Classified& c) {
+                if (c.kind != Kind::Blank) {
+                    where.insertAt = line.next;
+                    where.insertNeedsBreak = !line.terminated;
+                }
+                if (c.kind == Kind::Key && equalNoCase(c.name, key)) {
+                    where.keyFound = true;
+                    where.keyLine = line;
+                    where.keyName = c.name;
+                    where.value = c.value;
+                    return false;
+                }
+                return true;
+            });
         return where;
     }
 
@@ -188,6 +204,23 @@ std::optional<std::string> findValue(
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
         value = value.substr(1, value.size() - 2);
     return std::string(value);
+}
+
+std::vector<std::string> sectionKeys(std::string_view contents, std::string_view section)
+{
+    std::vector<std::string> keys;
+    walkSection(
+        contents, trim(section), [](const Line&) {},
+        [&](const Line&, const Classified& c) {
+            if (c.kind != Kind::Key)
+                return true;
+            for (const std::string& key : keys)
+                if (equalNoCase(key, c.name))
+                    return true;
+            keys.emplace_back(c.name);
+            return true;
+        });
+    return keys;
 }
 
 EditResult editValue(std::string_view contents, std::string_view section, std::string_view key,

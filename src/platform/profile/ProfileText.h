@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace profile {
 
@@ -13,6 +14,10 @@ namespace profile {
 // missing.
 std::optional<std::string> findValue(
     std::string_view contents, std::string_view section, std::string_view key);
+
+// The key names of the first matching section in file order, as spelled in the file; of names
+// that differ only in case, the first, which is the one a lookup finds.
+std::vector<std::string> sectionKeys(std::string_view contents, std::string_view section);
 
 enum class EditResult {
     Changed, // newContents holds the edited file

@@ -198,6 +198,11 @@ void Dialog::placeOverOwner()
     if ((m_template.style & DS_CENTER) && m_owner) {
         const QRect ownerFrame = m_owner->frameGeometry();
         topLeft = ownerFrame.center() - QPoint(windowSize.width() / 2, windowSize.height() / 2);
+    } else if (m_template.style & DS_CENTER) {
+        // A dialog of no window, such as a program that is only a dialog, centres on the screen.
+        topLeft = QPoint(systemMetric(Metric::ScreenWidth) - windowSize.width(),
+                      systemMetric(Metric::ScreenHeight) - windowSize.height())
+            / 2;
     } else {
         topLeft = origin + QPoint(m_units.toPixelsX(m_template.x), m_units.toPixelsY(m_template.y))
             - inner.topLeft();

@@ -343,4 +343,16 @@ TEST_F(ProfileTest, DeleteFileIgnoresMissingFiles)
     EXPECT_FALSE(fs::exists(path));
 }
 
+TEST_F(ProfileTest, ListsTheKeysOfAWinIniSection)
+{
+    ScopedEnv winIni("QUIBREL_WININI", file("WIN.INI").c_str());
+    EXPECT_TRUE(profile::getProfileKeys("sounds").empty()) << "no file";
+    writeBytes(file("WIN.INI"),
+        "[other]\nx=1\n[Sounds]\r\n; a comment\r\nSystemStart=a.wav, Start\r\n\r\n"
+        "quibrelplay = b.wav\r\nnot a key\r\nQUIBRELPLAY=c.wav\r\n[sounds]\nlater=d.wav\n");
+    EXPECT_EQ(profile::getProfileKeys("sounds"),
+        (std::vector<std::string> { "SystemStart", "quibrelplay" }));
+    EXPECT_TRUE(profile::getProfileKeys("missing").empty());
+}
+
 } // namespace

@@ -1,0 +1,16 @@
+// The steps after a Setup opened from the menus.
+#include "settings/ApplySetupOptions.h"
+
+#include "app/PlayerWindow.h"
+#include "engine/DiscEngine.h"
+
+void applySetupOptions(PlayerWindow& window)
+{
+    const DiscEngine& engine = *discEngine;
+    window.refreshVolumeControls();
+    window.loadIcons();
+    window.setIcon(window.iconFrames[engine.iconFrame]);
+    window.setTopMost(engine.alwaysOnTop);
+    if (window.isMinimized())
+        window.update();
+}

@@ -1,0 +1,51 @@
+// Default event-sound entries and the start of the sound applet.
+#include "settings/SetEventSounds.h"
+
+#include "engine/DiscEngine.h"
+#include "platform/profile/Profile.h"
+#include "platform/system/ProgramStart.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+struct SoundEntry {
+    const char* key;
+    const char* fileAndDescription; // follows the program's directory
+};
+
+// In the order they are written.
+constexpr std::array<SoundEntry, 5> kDefaultEntries { {
+    { "quibrelplay", "lazer.wav, Quibrel : Play" },
+    { "quibrelpause", "click.wav, Quibrel : Pause" },
+    { "quibrelstop", "click.wav, Quibrel : Stop" },
+    { "quibreleject", "boing.wav, Quibrel : Eject" },
+    { "quibrelrepeat", "click.wav, Quibrel : Repeat" },
+} };
+
+constexpr std::array<const char*, 3> kFormerKeys { "quibrelshuffle", "quibrelnext",
+    "quibrelprogram" };
+
+constexpr const char* kMissing = "default";
+// The pause entry is read into a buffer of this size, terminator included.
+constexpr std::size_t kPauseEntryBytes = 33;
+}
+
+void setEventSounds()
+{
+    const std::string dir = programDir();
+    std::array<char, kPauseEntryBytes> pause {};
+    const std::string read = profile::getProfileString("sounds", "quibrelpause", kMissing);
+    std::copy_n(read.begin(), std::min(read.size(), pause.size() - 1), pause.begin());
+
+    for (const char* key : kFormerKeys)
+        profile::writeProfileString("sounds", key, nullptr);
+    if (std::string(pause.data()) == kMissing) {
+        for (const SoundEntry& entry : kDefaultEntries)
+            profile::writeProfileString(
+                "sounds", entry.key, (dir + entry.fileAndDescription).c_str());
+    }
+    // Both kinds of system get the same applet; one that cannot start simply does not open.
+    platform::startProgram({ dir + kSoundAppletName, {}, dir });
+}

@@ -1,0 +1,10 @@
+// The Setup dialog's "Set Event Sounds": default WIN.INI [sounds] entries that point at the
+// wave files beside the program, then the sound applet where the user picks other files.
+#pragma once
+
+// The sound applet, a program of its own that lies beside the player.
+inline constexpr const char* kSoundAppletName = "quibrel-sounds";
+
+// Writes the five default entries only when the pause entry is missing, so a user's own
+// choices survive every later press; the three entries of former versions go every time.
+void setEventSounds();

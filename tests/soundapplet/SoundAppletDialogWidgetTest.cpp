@@ -1,0 +1,88 @@
+// The sound applet through its controls: another file for one event, OK, and WIN.INI keeps
+// every other line byte for byte.
+#include "FileText.h"
+#include "TempDir.h"
+
+#include "platform/system/Process.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/FileChooser.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Notifications.h"
+#include "soundapplet/SoundAppletDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+class SoundApplet : public testing::Test {
+protected:
+    SoundApplet()
+    {
+        setenv("QUIBREL_WININI", path().c_str(), 1);
+        platform::setProgramDirectory(dir.path().string());
+    }
+    ~SoundApplet() override
+    {
+        platform::setDialogScript({});
+        platform::setFileChooserScript({});
+    }
+    std::string path() const { return (dir.path() / "WIN.INI").string(); }
+
+    TempDir dir;
+};
+
+TEST_F(SoundApplet, AnotherFileForOneEventChangesOnlyItsLine)
+{
+    const std::string before = "[windows]\r\nbeep=yes\r\n\r\n[sounds]\r\n"
+                               "SystemStart=chimes.wav,Windows Start\r\n"
+                               "quibrelplay=/q/lazer.wav, Quibrel : Play\r\n"
+                               "; keep me\r\nquibrelstop=/q/click.wav, Quibrel : Stop\r\n";
+    std::ofstream(path(), std::ios::binary) << before;
+    std::string startedAt;
+    platform::setFileChooserScript([&](const platform::FileChoice& choice) {
+        startedAt = choice.start;
+        return std::optional<std::string>("/home/u/zap.wav");
+    });
+    platform::setDialogScript([&](platform::Dialog& dialog) {
+        platform::ItemList* list = dialog.listBox(kEventList);
+        EXPECT_EQ(list->count(), 3);
+        EXPECT_EQ(list->text(1), "Quibrel : Play");
+        EXPECT_EQ(dialog.itemText(kFileText), "chimes.wav");
+        list->setCurSel(1);
+        dialog.onNotify(kEventList, platform::LBN_SELCHANGE);
+        EXPECT_EQ(dialog.itemText(kFileText), "/q/lazer.wav");
+        dialog.clickItem(kBrowseButton);
+        EXPECT_EQ(dialog.itemText(kFileText), "/home/u/zap.wav");
+        dialog.clickItem(platform::IDOK);
+        return 0;
+    });
+    SoundAppletDialog applet;
+    EXPECT_EQ(applet.execute(), platform::IDOK);
+    EXPECT_EQ(startedAt, "/q");
+    std::string after = before;
+    const std::string old = "quibrelplay=/q/lazer.wav";
+    after.replace(after.find(old), old.size(), "quibrelplay=/home/u/zap.wav");
+    EXPECT_EQ(fileText(path()), after);
+}
+
+TEST_F(SoundApplet, CancelWritesNothingAndNoneClearsTheFile)
+{
+    const std::string before = "[sounds]\nquibrelplay=/q/lazer.wav, Quibrel : Play\n";
+    std::ofstream(path(), std::ios::binary) << before;
+    platform::setDialogScript([&](platform::Dialog& dialog) {
+        dialog.clickItem(kNoneButton);
+        EXPECT_EQ(dialog.itemText(kFileText), "(none)");
+        EXPECT_FALSE(dialog.control(kPlayButton)->isEnabled());
+        dialog.clickItem(platform::IDCANCEL);
+        return 0;
+    });
+    SoundAppletDialog applet;
+    EXPECT_EQ(applet.execute(), platform::IDCANCEL);
+    EXPECT_EQ(fileText(path()), before);
+}
+
+} // namespace
