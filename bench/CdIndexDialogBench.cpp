@@ -1,7 +1,7 @@
 // The CD Index dialog from the user's side: from the system menu's command to the dialog
 // painted, and from the click on Save (answered Yes) to the main window painted with the new
 // titles, over a 10,000-disc index (about 5 MB) whose rewrite is synced to disk.
-// QUIBREL_BENCH_DIR picks the directory (default: a fresh one under /tmp).
+#include "IndexDirectory.h"
 #include "app/PlayerWindow.h"
 #include "engine/DiscEngine.h"
 #include "platform/mci/Mci.h"
@@ -15,16 +15,11 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
-constexpr int kDiscs = 10000;
-constexpr int kTracks = 12;
-constexpr DiscId kDiscId = 4473; // the length the device below reports, not in the index
+constexpr DiscId kDiscId = 4473; // the length the device below reports
 
 struct Device : mci::MciDriver {
     mci::ErrorCode sendCommand(
@@ -59,21 +54,8 @@ class Player {
 public:
     Player()
     {
-        const char* base = std::getenv("QUIBREL_BENCH_DIR");
-        m_dir = std::filesystem::path(base ? base : "/tmp")
-            / ("quibrel-bench-index-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_dir);
-        std::ofstream(m_dir / "QBREL.INI") << "[information]\nversion=600\n";
-        std::ofstream index(m_dir / "cdlist.idx", std::ios::binary);
-        for (int id = 1; id <= kDiscs; ++id) {
-            std::string record = std::to_string(id + 10000) + '\0' + "Disc title number "
-                + std::to_string(id) + '\0' + std::to_string(kTracks) + '\0';
-            for (int track = 1; track <= kTracks; ++track)
-                record += "A track title of thirty-nine characters" + std::string(1, '\0');
-            index << record << '\x01';
-        }
-        index.close();
-        platform::setProgramDirectory(m_dir.string());
+        std::ofstream(m_index.directory() + "QBREL.INI") << "[information]\nversion=600\n";
+        platform::setProgramDirectory(m_index.directory());
         mci::setDriver(&m_device);
         platform::setDialogScript([](platform::Dialog&) { return platform::IDCANCEL; });
         window = std::make_unique<PlayerWindow>();
@@ -85,12 +67,11 @@ public:
         window.reset();
         platform::setDialogScript({});
         mci::setDriver(nullptr);
-        std::filesystem::remove_all(m_dir);
     }
     std::unique_ptr<PlayerWindow> window;
 
 private:
-    std::filesystem::path m_dir;
+    IndexDirectory m_index;
     platform::ScopedManualTimers m_clock;
     Device m_device;
 };
