@@ -11,6 +11,11 @@ printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
 "$tool" make "$E2E_DIR" 3 2
 
 e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
+e2e_dismiss_cd_index
+# Closing the dialog gives the window the focus, on its first button, Play. Tab moves it on, as
+# the click on Play will, so that the Play button looks alike before and after playing.
+xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+xdotool key Tab
 e2e_geometry
 # Client coordinates start below the caption; the line height is 16, so the button row is at 58.
 client_x=$((WX + 1)) client_y=$((WY + 20))
