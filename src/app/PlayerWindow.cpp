@@ -7,10 +7,12 @@
 #include "app/SeekButton.h"
 #include "app/VolumeStepButton.h"
 #include "app/WindowMenu.h"
+#include "discindex/DiscIndexDialog.h"
 #include "engine/DiscEngine.h"
 #include "platform/mci/Mci.h"
 #include "platform/ui/BitmapButton.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Help.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/SystemMetrics.h"
 #include "playback/TransportCommands.h"
@@ -194,6 +196,7 @@ void PlayerWindow::setUp()
 
 void PlayerWindow::onDestroy()
 {
+    platform::winHelp(handle(), kHelpFile, platform::HELP_QUIT, 0);
     DiscEngine& engine = *discEngine;
     if (engine.autoStop)
         engine.stopPlay(true);
@@ -251,8 +254,11 @@ void PlayerWindow::onMessage(std::uint32_t message, std::uintptr_t wParam, std::
 
 void PlayerWindow::runSetupDialog() { SetupDialog(this).execute(); }
 
-// FIXME: the CD Index dialog is still to come; until it does, nothing opens.
-void PlayerWindow::runCdIndexDialog() { }
+void PlayerWindow::runCdIndexDialog()
+{
+    DiscIndexDialog dialog(this);
+    dialog.execute();
+}
 
 // FIXME: the Disc Info dialog is still to come; until it does, nothing opens.
 void PlayerWindow::runDiscInfoDialog() { }
@@ -269,5 +275,7 @@ void PlayerWindow::runJumpDialog() { }
 
 void PlayerWindow::runAboutDialog() { about::runAboutBox(*this); }
 
-// FIXME: the help viewer is still to come; until it does, no topic shows.
-void PlayerWindow::showHelp(int) { }
+void PlayerWindow::showHelp(int context)
+{
+    platform::winHelp(handle(), kHelpFile, platform::HELP_CONTEXT, context);
+}

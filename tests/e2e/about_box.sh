@@ -8,8 +8,7 @@ printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
 
 e2e_start QUIBREL_CDROM="$E2E_DIR/no-such-drive"
 e2e_system_menu Up Return
-e2e_wait_window "About Quibrel"
-about=$E2E_FOUND
+about=$(e2e_wait_window '^About Quibrel$' --onlyvisible)
 eval "$(xdotool getwindowgeometry --shell "$about" | sed 's/^/A/')"
 [ "$AX" -eq $(((1024 - AWIDTH) / 2)) ] || fail "About box not centred across: x $AX, width $AWIDTH"
 [ "$AY" -eq $(((768 - AHEIGHT) / 2)) ] || fail "About box not centred down: y $AY, height $AHEIGHT"
@@ -39,6 +38,6 @@ e2e_same "$E2E_DIR/first-in.png" "$E2E_DIR/second-in.png" && fail "nothing moved
 e2e_same "$E2E_DIR/first-out.png" "$E2E_DIR/second-out.png" || fail "the box changed outside the scroller"
 
 xdotool key Return
-e2e_wait_gone "About Quibrel"
+e2e_wait_gone '^About Quibrel$'
 kill -0 "$E2E_PID" 2>/dev/null || fail "the program ended with the About box"
 echo "about_box: ok"

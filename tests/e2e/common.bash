@@ -102,6 +102,25 @@ e2e_wait_window() {
     echo "$window"
 }
 
+# e2e_wait_gone NAME: waits up to 5 s until no shown window's name matches.
+e2e_wait_gone() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the window $1 stayed"
+}
+
+# e2e_dismiss_cd_index: an unknown disc opens the CD Index dialog at start; closes it with
+# Escape, naming nothing.
+e2e_dismiss_cd_index() {
+    local dialog
+    dialog=$(e2e_wait_window '^CD Index$')
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key Escape
+    e2e_wait_gone '^CD Index$'
+}
+
 # e2e_wait_exit: waits up to 10 s for the program to end.
 e2e_wait_exit() {
     for _ in $(seq 100); do
@@ -250,26 +269,6 @@ e2e_system_menu() {
     done
     [ "$(e2e_visible_windows)" -gt "$before" ] || fail "the system menu did not open"
     xdotool key "$@"
-}
-
-# e2e_wait_window NAME: waits up to 5 s for a window of exactly that name; sets E2E_FOUND.
-e2e_wait_window() {
-    E2E_FOUND=""
-    for _ in $(seq 50); do
-        E2E_FOUND=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-        [ -n "$E2E_FOUND" ] && return 0
-        sleep 0.1
-    done
-    fail "no window '$1' appeared"
-}
-
-# e2e_wait_gone NAME: waits up to 5 s until no window of that name is on the screen.
-e2e_wait_gone() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "the window '$1' is still there"
 }
 
 # e2e_disc PROGRAM TRACKS SECONDS: $E2E_DIR/disc.cue and disc.bin, made by the disc_image tool
