@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Stop to silence and play to sound at the sink's monitor, server included: the device plays a
-# generated track through a private PulseAudio null sink and is stopped and resumed COUNT times;
+# generated track through a private PulseAudio null sink and is interrupted COUNT times, by a
+# pause and resume or by a stop and a play from the stopped place (KIND pause or stop);
 # the monitor is recorded with a short latency and each piece of it time-stamped on arrival.
 # Figures include the recording's own latency, so they are upper bounds. Also reports the frames
 # repeated and lost at the breaks.
-# Usage: bench/command_latency.sh BUILD_DIR [COUNT]
+# Usage: bench/command_latency.sh BUILD_DIR [COUNT [KIND]]
 source "$(dirname "$0")/../tests/e2e/common.bash"
 build="${1:?build directory}"
 count="${2:-20}"
+kind="${3:-pause}"
 e2e_headless
 e2e_pulse
 "$build/tests/disc_image" make "$E2E_DIR" 1 $((count + 10))
@@ -29,7 +31,7 @@ while True:
 ' "$E2E_DIR/heard.raw" "$E2E_DIR/stamps" <"$E2E_DIR/monitor" &
 stamper=$!
 e2e_wait_recording "$E2E_DIR/heard.raw"
-QUIBREL_CDROM="$E2E_DIR/disc.cue" DEVICE_PLAY_DELAY_MS=500 DEVICE_PLAY_BREAKS="$count" DEVICE_PLAY_BREAK=pause \
+QUIBREL_CDROM="$E2E_DIR/disc.cue" DEVICE_PLAY_DELAY_MS=500 DEVICE_PLAY_BREAKS="$count" DEVICE_PLAY_BREAK="$kind" \
     "$build/tests/device_play" 1 >"$E2E_DIR/commands"
 sleep 0.5
 e2e_stop_recording
@@ -68,4 +70,4 @@ for name, xs in (("stop to silence", stops), ("play to sound", plays)):
     if xs:
         print("%s: median %.1f ms, max %.1f ms over %d commands" % (name, xs[len(xs) // 2], xs[-1], len(xs)))
 PY
-"$build/tests/disc_image" pieces "$E2E_DIR/disc.bin" "$E2E_DIR/heard.raw" 0 441 | tail -n 1
+"$build/tests/disc_image" pieces "$E2E_DIR/disc.bin" "$E2E_DIR/heard.raw" 0 0 | tail -n 1

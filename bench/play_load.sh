@@ -15,5 +15,5 @@ e2e_load 2
 QUIBREL_CDROM="$E2E_DIR/disc.cue" "$build/tests/device_play" 1 | grep underruns
 e2e_unload
 e2e_stop_recording
-"$build/tests/disc_image" pieces "$E2E_DIR/disc.bin" "$E2E_DIR/heard.raw" 0 441 | tail -n 1
+"$build/tests/disc_image" pieces "$E2E_DIR/disc.bin" "$E2E_DIR/heard.raw" 0 0 | tail -n 1
 echo "played ${seconds} s with both cores loaded"

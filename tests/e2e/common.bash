@@ -185,6 +185,9 @@ e2e_ini() {
 
 # e2e_pulse: starts a private PulseAudio server with a null sink named quibrel_null as the
 # default sink, and exports PULSE_SERVER. Fails loudly when the server cannot start.
+# The sink never rewinds: a card's rewound audio is never heard, but a null sink's monitor has
+# already passed on what the server takes back at a cork or flush. Without rewinds the monitor
+# is exactly what the sink rendered, as a listener at a card hears it.
 e2e_pulse() {
     command -v pulseaudio >/dev/null && command -v parecord >/dev/null \
         || fail "pulseaudio and parecord are needed (scripts/install-deps --test)"
@@ -192,7 +195,7 @@ e2e_pulse() {
     mkdir -p "$HOME" "$XDG_CONFIG_HOME"
     local socket="$XDG_RUNTIME_DIR/pulse.sock"
     pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --log-target=file:"$E2E_DIR/pulse.log" \
-        -L "module-null-sink sink_name=quibrel_null rate=44100 format=s16le channels=2" \
+        -L "module-null-sink sink_name=quibrel_null rate=44100 format=s16le channels=2 norewinds=1" \
         -L "module-native-protocol-unix socket=$socket auth-anonymous=1" &
     PULSE_PID=$!
     export PULSE_SERVER="unix:$socket"

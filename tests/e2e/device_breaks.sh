@@ -2,9 +2,8 @@
 # Pauses and stops through a real sound server: the device plays a generated track through a
 # private PulseAudio null sink and is interrupted ten times at random places, going on each time
 # from where it stopped; the sink's monitor, its silences left out, must be the whole track in
-# order. Once resumed the way the player resumes, once with a plain play. A null sink's monitor
-# keeps what the sink mixed ahead even when the server takes it back, so a break may show up to
-# the sink's latency (one 10 ms request of the output, 441 frames) repeated or lost there.
+# order, not one frame repeated or lost at a break. Once resumed the way the player resumes, once
+# with a plain play.
 source "$(dirname "$0")/common.bash"
 e2e_tools "$1"
 e2e_headless
@@ -17,6 +16,6 @@ for kind in pause stop; do
     QUIBREL_CDROM="$E2E_DIR/disc.cue" DEVICE_PLAY_BREAKS=10 DEVICE_PLAY_BREAK=$kind "$DEVICE_PLAY" 1 \
         || fail "device_play ($kind) failed"
     e2e_stop_recording
-    "$DISC_IMAGE" pieces "$E2E_DIR/disc.bin" "$E2E_DIR/$kind.raw" 0 441 || fail "the recording with breaks ($kind) is not the disc"
+    "$DISC_IMAGE" pieces "$E2E_DIR/disc.bin" "$E2E_DIR/$kind.raw" 0 0 || fail "the recording with breaks ($kind) is not the disc"
 done
 echo "device_breaks: ok"

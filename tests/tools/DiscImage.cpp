@@ -15,8 +15,9 @@
 //                                        pieces (pauses): every frame once and in order; reports
 //                                        the frames repeated and lost at each break, and fails
 //                                        when one break repeats or loses more than SLACK_FRAMES
-//   disc_image ending BIN RECORDING      whether the recording's last sound is a whole stretch of
-//                                        the disc up to its end, from where it came in
+//   disc_image ending BIN RECORDING      whether the recording's last sound ends with a stretch of
+//                                        the disc up to its end, from where it came in or from a
+//                                        seek joined to other sound of the disc
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -248,14 +249,21 @@ int ending(const char* binPath, const char* recordingPath)
         std::fprintf(stderr, "disc_image: the recording is silent\n");
         return 1;
     }
-    const long n = end - first;
-    long start = 0;
-    while (start + n <= discFrames
-        && !matchesAt(disc, start, &heard[first * 2], std::min(n, kMatchFrames)))
-        ++start;
-    if (start + n != discFrames || !matchesAt(disc, start, &heard[first * 2], n)) {
-        std::fprintf(
-            stderr, "disc_image: the last %ld frames heard are not the disc up to its end\n", n);
+    // A seek joins the new place to the old without a silent frame between them, so the last
+    // sound may hold earlier stretches of the disc before the one that runs to the end.
+    long n = 0;
+    while (first + n < end && n < discFrames
+        && heard[(end - 1 - n) * 2] == disc[(discFrames - 1 - n) * 2]
+        && heard[(end - 1 - n) * 2 + 1] == disc[(discFrames - 1 - n) * 2 + 1])
+        ++n;
+    const long start = discFrames - n;
+    const long before = end - n - first;
+    bool joined = before == 0;
+    for (long at = 0; !joined && before >= kMatchFrames && at + kMatchFrames <= discFrames; ++at)
+        joined = matchesAt(disc, at, &heard[(end - n - kMatchFrames) * 2], kMatchFrames);
+    if (n < kMatchFrames || !joined) {
+        std::fprintf(stderr,
+            "disc_image: the last %ld frames heard are not the disc up to its end\n", end - first);
         return 1;
     }
     std::printf("disc_image: the last sound is the disc from frame %ld to its end\n", start);
