@@ -3,6 +3,7 @@
 #include "app/PlayerWindow.h"
 
 #include "engine/DiscEngine.h"
+#include "engine/PlayTexts.h"
 #include "platform/mci/Mci.h"
 #include "platform/ui/BitmapButton.h"
 #include "platform/ui/StaticText.h"
@@ -15,8 +16,6 @@ using namespace platform;
 namespace {
 
 const QColor kDisplayText(0, 199, 199);
-constexpr std::array<const char*, 4> kStateTexts { "Stopped", "Paused", "Playing", "No Disc" };
-constexpr std::array<const char*, 3> kModeTexts { "[N]", "[S]", "[P]" };
 
 struct TimeModeLabels {
     const char* timeLabel;
@@ -107,8 +106,8 @@ void PlayerWindow::refreshReadouts(bool full)
         setReadout(kNumberReadout, padded(number));
         setReadout(202, titleText(engine, 0));
         setReadout(204, titleText(engine, engine.currentTrack));
-        setReadout(210, textOf(kStateTexts, engine.playState));
-        setReadout(212, textOf(kModeTexts, engine.playMode));
+        setReadout(210, textOf(kPlayStateTexts, engine.playState));
+        setReadout(212, textOf(kPlayModeReadouts, engine.playMode));
         setReadout(213, engine.repeatOn ? "[R]" : "");
         if (!engine.animatedIcons)
             engine.iconFrame = 0;
