@@ -1,6 +1,9 @@
 // disc_image: test discs for the end-to-end scripts.
 //   disc_image make DIR TRACKS SECONDS   writes DIR/disc.cue and DIR/disc.bin: TRACKS audio
 //                                        tracks of SECONDS each, every frame different
+//   disc_image join BIN SECONDS OUT TRACK...
+//                                        writes OUT: the named tracks of BIN (of SECONDS each)
+//                                        one after the other, as a program plays them
 //   disc_image compare BIN RECORDING [FROM_SECOND]
 //                                        whether a raw recording (16-bit stereo) holds BIN from
 //                                        FROM_SECOND to its end without a gap, and nothing else
@@ -95,15 +98,36 @@ int compare(const char* binPath, const char* recordingPath, int fromSecond)
     return 0;
 }
 
+int join(const char* binPath, int seconds, const char* outPath, char** tracks, int count)
+{
+    const auto disc = readSamples(binPath);
+    const std::size_t trackSamples = std::size_t(seconds) * kFramesPerSecond * 2;
+    std::ofstream out(outPath, std::ios::binary);
+    for (int i = 0; i < count; ++i) {
+        const int track = std::atoi(tracks[i]);
+        const std::size_t start = std::size_t(track - 1) * trackSamples;
+        if (track < 1 || start + trackSamples > disc.size()) {
+            std::fprintf(stderr, "disc_image: no track %s in %s\n", tracks[i], binPath);
+            return 1;
+        }
+        out.write(reinterpret_cast<const char*>(disc.data() + start),
+            static_cast<std::streamsize>(trackSamples * 2));
+    }
+    return out ? 0 : 1;
+}
+
 }
 
 int main(int argc, char** argv)
 {
     if (argc == 5 && !std::strcmp(argv[1], "make"))
         return make(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (argc >= 6 && !std::strcmp(argv[1], "join"))
+        return join(argv[2], std::atoi(argv[3]), argv[4], argv + 5, argc - 5);
     if ((argc == 4 || argc == 5) && !std::strcmp(argv[1], "compare"))
         return compare(argv[2], argv[3], argc == 5 ? std::atoi(argv[4]) : 0);
     std::fprintf(stderr,
-        "usage: disc_image make DIR TRACKS SECONDS | compare BIN RECORDING [FROM_SECOND]\n");
+        "usage: disc_image make DIR TRACKS SECONDS | join BIN SECONDS OUT TRACK... | compare BIN "
+        "RECORDING [FROM_SECOND]\n");
     return 2;
 }
