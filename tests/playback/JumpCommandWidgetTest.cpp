@@ -22,13 +22,6 @@ protected:
         takePlays();
     }
     void TearDown() override { setRandomDraws({}); }
-    void program(std::vector<int> tracks)
-    {
-        engine->playMode = Programmed;
-        engine->orderCount = static_cast<std::uint8_t>(tracks.size());
-        for (std::size_t k = 0; k < tracks.size(); ++k)
-            engine->playOrder[k + 1] = static_cast<std::uint8_t>(tracks[k]);
-    }
     // A dialog in which the user picks a row (or none) and presses OK, or presses Cancel.
     void jump(int row, int result = IDOK)
     {
@@ -38,13 +31,6 @@ protected:
                 return IDCANCEL;
             return result;
         });
-    }
-    std::vector<std::uint32_t> playedTracks()
-    {
-        std::vector<std::uint32_t> tracks;
-        for (const auto& call : takePlays())
-            tracks.push_back(call.from);
-        return tracks;
     }
     int dialogRuns = 0;
 };

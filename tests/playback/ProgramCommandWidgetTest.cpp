@@ -44,13 +44,6 @@ protected:
             return button;
         });
     }
-    std::vector<std::uint32_t> playedTracks()
-    {
-        std::vector<std::uint32_t> tracks;
-        for (const auto& call : takePlays())
-            tracks.push_back(call.from);
-        return tracks;
-    }
     int dialogRuns = 0;
 };
 

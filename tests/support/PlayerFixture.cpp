@@ -52,6 +52,22 @@ std::vector<MciCall> PlayerFixture::takePlays()
     return plays;
 }
 
+std::vector<std::uint32_t> PlayerFixture::playedTracks()
+{
+    std::vector<std::uint32_t> tracks;
+    for (const auto& call : takePlays())
+        tracks.push_back(call.from);
+    return tracks;
+}
+
+void PlayerFixture::program(const std::vector<int>& tracks)
+{
+    engine->playMode = Programmed;
+    engine->orderCount = static_cast<std::uint8_t>(tracks.size());
+    for (std::size_t k = 0; k < tracks.size(); ++k)
+        engine->playOrder[k + 1] = static_cast<std::uint8_t>(tracks[k]);
+}
+
 void PlayerFixture::writeFile(const std::string& name, const std::string& contents)
 {
     std::ofstream(dir.path() / name, std::ios::binary) << contents;
