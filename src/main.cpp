@@ -3,6 +3,8 @@
 #include "engine/Random.h"
 #include "platform/mci/CdAudioDevice.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/PictureSource.h"
+#include "resources/Resources.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -12,6 +14,7 @@ int main(int argc, char** argv)
     QApplication toolkit(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Windows"));
     QApplication::setFont(platform::dialogFont());
+    platform::setPictureSource({ resources::bitmap, resources::icon });
     seedRandom();
     const auto device = mci::createCdAudioDevice();
     mci::setDriver(device.get());

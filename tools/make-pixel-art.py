@@ -173,9 +173,8 @@ def face_size(bid):
     return 16, 27
 
 
-def draw_face(bid, state):
-    w, h = face_size(bid)
-    shadow = 2 if bid <= 108 else 1
+def bevel(w, h, shadow, state):
+    # A grey button face: its frame, highlight and shadow, or the sunken edge when pressed.
     c = Canvas(w, h, "l")
     # Black frame with the corner pixels left out for a slightly rounded edge.
     c.hline(1, w - 2, 0, "k")
@@ -193,6 +192,21 @@ def draw_face(bid, state):
         for i in range(shadow):
             c.hline(1 + i, w - 2, h - 2 - i, "d")
             c.vline(w - 2 - i, 1 + i, h - 2, "d")
+    return c
+
+
+def focus_dots(c, fx0, fy0, fx1, fy1):
+    for x in range(fx0, fx1 + 1):
+        for y in range(fy0, fy1 + 1):
+            on_edge = x in (fx0, fx1) or y in (fy0, fy1)
+            if on_edge and (x + y) % 2 == 0:
+                c.set(x, y, "k")
+
+
+def draw_face(bid, state):
+    w, h = face_size(bid)
+    shadow = 2 if bid <= 108 else 1
+    c = bevel(w, h, shadow, state)
     # The glyph sits in the middle of the face between highlight and shadow.
     rows = GLYPHS[bid]
     gw, gh = len(rows[0]), len(rows)
@@ -210,12 +224,124 @@ def draw_face(bid, state):
             fx0, fy0, fx1, fy1 = 2, gy - 3, w - 3, gy + gh + 2
         else:
             fx0, fy0, fx1, fy1 = gx - 2, gy - 3, gx + gw + 1, gy + gh + 2
-        for x in range(fx0, fx1 + 1):
-            for y in range(fy0, fy1 + 1):
-                on_edge = x in (fx0, fx1) or y in (fy0, fy1)
-                if on_edge and (x + y) % 2 == 0:
-                    c.set(x, y, "k")
+        focus_dots(c, fx0, fy0, fx1, fy1)
     return c
+
+
+# ---------------------------------------------------------------- dialog button faces
+
+# A small upright letter set for the words under the dialog buttons' pictures, 5 rows of
+# capitals' height with two more for descenders.
+LETTERS = {
+    "O": [".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###.", ".....", "....."],
+    "K": ["#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#", ".....", "....."],
+    "C": [".###.", "#...#", "#....", "#....", "#....", "#...#", ".###.", ".....", "....."],
+    "H": ["#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#", ".....", "....."],
+    "S": [".###.", "#...#", "#....", ".###.", "....#", "#...#", ".###.", ".....", "....."],
+    "a": [".....", ".....", ".###.", "....#", ".####", "#...#", ".####", ".....", "....."],
+    "c": [".....", ".....", ".###.", "#....", "#....", "#....", ".###.", ".....", "....."],
+    "e": [".....", ".....", ".###.", "#...#", "#####", "#....", ".###.", ".....", "....."],
+    "l": ["##.", ".#.", ".#.", ".#.", ".#.", ".#.", "###", "...", "..."],
+    "n": [".....", ".....", "####.", "#...#", "#...#", "#...#", "#...#", ".....", "....."],
+    "p": [".....", ".....", "####.", "#...#", "#...#", "#...#", "####.", "#....", "#...."],
+    "v": [".....", ".....", "#...#", "#...#", "#...#", ".#.#.", "..#..", ".....", "....."],
+}
+
+
+def word(text):
+    rows = [""] * 9
+    for i, ch in enumerate(text):
+        for y in range(9):
+            rows[y] += LETTERS[ch][y] + ("." if i < len(text) - 1 else "")
+    return rows
+
+
+CHECK = [
+    "..........##",
+    ".........###",
+    "........###.",
+    ".......###..",
+    "##....###...",
+    "###..###....",
+    ".######.....",
+    "..####......",
+    "...##.......",
+]
+CROSS = [
+    "##......##",
+    "###....###",
+    ".###..###.",
+    "..######..",
+    "...####...",
+    "..######..",
+    ".###..###.",
+    "###....###",
+    "##......##",
+]
+QUESTION = [
+    "..####..",
+    ".##..##.",
+    ".##..##.",
+    ".....##.",
+    "....##..",
+    "...##...",
+    "...##...",
+    "........",
+    "...##...",
+]
+# An arrow pointing right at a diskette.
+SAVE_PICTURE = [
+    "...............kkkkkkkkkkkkk.",
+    "...............kbbwwwwwwwbbk.",
+    "...............kbbwwwwwwwbbk.",
+    ".......R.......kbbwwwwwwwbbk.",
+    ".......RR......kbbwwwwwwwbbk.",
+    ".......RRR.....kbbbbbbbbbbbk.",
+    "RRRRRRRRRRR....kbbbbbbbbbbbk.",
+    "RRRRRRRRRRRR...kbbbllllllbbk.",
+    "RRRRRRRRRRR....kbbbllkkllbbk.",
+    ".......RRR.....kbbbllkkllbbk.",
+    ".......RR......kbbbllllllbbk.",
+    ".......R.......kkkkkkkkkkkkk.",
+]
+
+
+def doubled(rows):
+    # Each pixel as a 2 x 2 block: the pictures of the larger dialog faces stay crisp.
+    return ["".join(ch * 2 for ch in row) for row in rows for _ in range(2)]
+
+
+def dialog_face(w, h, picture, colours, label, state, shadow=2):
+    # A picture over a word, centred on a button face; focus is a dotted box round both.
+    c = bevel(w, h, shadow, state)
+    text = word(label)
+    pw, ph = len(picture[0]), len(picture)
+    tw = len(text[0])
+    gap = 3
+    total = ph + gap + 7  # descenders may hang below the box
+    x0, x1 = 2, w - 1 - shadow
+    y0, y1 = 2, h - 1 - shadow
+    top = y0 + (y1 - y0 - total) // 2
+    shift = 1 if state == "pressed" else 0
+    px = x0 + (x1 - x0 - pw) // 2
+    tx = x0 + (x1 - x0 - tw) // 2
+    c.stamp(px + shift, top + shift, picture, colours)
+    c.stamp(tx + shift, top + ph + gap + shift, text, {"#": "k"})
+    if state == "focused":
+        left = min(px, tx) - 3
+        right = max(px + pw, tx + tw) + 2
+        focus_dots(c, left, top - 2, right, top + total + 3)
+    return c
+
+
+# The toolkit's own faces, for the buttons of 32 x 20 and 33 x 21 dialog units in the system
+# font (10 x 16 pixel base units), and the program's Save faces.
+TOOLKIT_FACES = {
+    "ok": (CHECK, {"#": "g"}, "OK"),
+    "cancel": (CROSS, {"#": "R"}, "Cancel"),
+    "help": (QUESTION, {"#": "b"}, "Help"),
+}
+TOOLKIT_FACE_SIZES = {"32x20": (80, 40), "33x21": (82, 42)}
 
 
 # ---------------------------------------------------------------- icons
@@ -491,6 +617,19 @@ def main():
             name = f"face{base + bid}"
             with open(os.path.join(faces, name + ".xpm"), "w") as f:
                 f.write(draw_face(bid, state).xpm(name))
+    for base, state in ((1000, "up"), (3000, "pressed"), (5000, "focused")):
+        name = f"face{base + 200}"
+        with open(os.path.join(faces, name + ".xpm"), "w") as f:
+            f.write(dialog_face(63, 39, SAVE_PICTURE, None, "Save", state).xpm(name))
+    toolkit = os.path.join(root, "..", "platform", "ui", "faces")
+    os.makedirs(toolkit, exist_ok=True)
+    for kind, (picture, colours, label) in TOOLKIT_FACES.items():
+        for units, (w, h) in TOOLKIT_FACE_SIZES.items():
+            for state in ("up", "pressed", "focused"):
+                name = f"{kind}_{units}_{state}"
+                with open(os.path.join(toolkit, name + ".xpm"), "w") as f:
+                    face = dialog_face(w, h, doubled(picture), colours, label, state)
+                    f.write(face.xpm(name))
     drawings = {}
     for i in range(4):
         drawings[f"disc{i + 1}"] = disc(i)

@@ -48,6 +48,10 @@ namespace {
 #include "faces/face5112.xpm"
 #include "faces/face5113.xpm"
 
+#include "faces/face1200.xpm"
+#include "faces/face3200.xpm"
+#include "faces/face5200.xpm"
+
 #include "icons/bopra1.xpm"
 #include "icons/bopra2.xpm"
 #include "icons/cd_rom1.xpm"
@@ -181,6 +185,17 @@ const std::array<QImage, kFaces.size()>& faceImages()
     return images;
 }
 
+// The Save button of the CD Index dialog: up, pressed and focused.
+constexpr std::array kSaveFaces { FaceEntry { 1200, face1200_xpm },
+    FaceEntry { 3200, face3200_xpm }, FaceEntry { 5200, face5200_xpm } };
+
+const std::array<QImage, kSaveFaces.size()>& saveFaceImages()
+{
+    static const auto images = convertAll<kSaveFaces.size()>(
+        [](std::size_t i) { return kSaveFaces[i].xpm; }, QImage::Format_RGB32);
+    return images;
+}
+
 const std::array<QImage, kIcons.size()>& iconImages()
 {
     static const auto images = convertAll<kIcons.size()>(
@@ -199,6 +214,9 @@ QImage bitmap(int id)
         if (button >= 0 && button < kButtonCount)
             return faceImages()[state * kButtonCount + static_cast<std::size_t>(button)];
     }
+    for (std::size_t i = 0; i < kSaveFaces.size(); ++i)
+        if (kSaveFaces[i].id == id)
+            return saveFaceImages()[i];
     return {};
 }
 

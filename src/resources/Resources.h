@@ -8,7 +8,8 @@
 namespace resources {
 
 // A bitmap by resource id: button faces 1000 + id (up), 3000 + id (pressed) and
-// 5000 + id (focused) for the buttons 101..113. A null image for an unknown id.
+// 5000 + id (focused) for the buttons 101..113, and 1200, 3200, 5200 for the CD Index
+// dialog's Save button. A null image for an unknown id.
 QImage bitmap(int id);
 
 // A 32 x 32 icon frame by resource name, matched without regard to case ("disc1" .. "disc4",

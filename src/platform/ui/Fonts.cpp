@@ -27,8 +27,11 @@ QFont displayFont()
 
 QFont dialogFont()
 {
+    // 8 points at 96 dots per inch, fixed in pixels so that dialogs measure alike on every
+    // display.
+    constexpr int kDialogFontPx = 11;
     QFont f("DejaVu Sans");
-    f.setPointSize(8);
+    f.setPixelSize(kDialogFontPx);
     return f;
 }
 

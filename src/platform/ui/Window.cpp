@@ -17,6 +17,7 @@ namespace {
     const QColor kLightGrey(192, 192, 192);
     const QColor kDarkGrey(128, 128, 128);
     const QColor kActiveCaption(0, 0, 128);
+    constexpr int kModalFramePx = 4;
 }
 
 // The client area: light grey, painted by the window's hook; its mouse events that no control
@@ -107,9 +108,11 @@ int Window::defaultHitTest(QPoint pos) const
             return HTSYSMENU;
         if ((m_style & WS_MINIMIZEBOX) && minimizeBox().contains(pos))
             return HTMINBUTTON;
-        const int border = systemMetric(Metric::BorderHeight);
-        if (pos.y() >= border && pos.y() < systemMetric(Metric::CaptionHeight) - border
-            && pos.x() >= border && pos.x() < width() - border)
+        const int frame = frameWidth();
+        const int barHeight
+            = systemMetric(Metric::CaptionHeight) - 2 * systemMetric(Metric::BorderHeight);
+        if (pos.y() >= frame && pos.y() < frame + barHeight && pos.x() >= frame
+            && pos.x() < width() - frame)
             return HTCAPTION;
     }
     return HTBORDER;
@@ -180,12 +183,18 @@ void Window::moveWindow(int left, int top, int width, int height)
     layoutClient();
 }
 
+int Window::frameWidth() const
+{
+    return (m_style & DS_MODALFRAME) ? kModalFramePx : systemMetric(Metric::BorderWidth);
+}
+
 QRect Window::clientRect() const
 {
-    const int bw = systemMetric(Metric::BorderWidth);
-    const int bh = systemMetric(Metric::BorderHeight);
-    const int top = hasCaption() ? systemMetric(Metric::CaptionHeight) : bh;
-    return QRect(bw, top, std::max(0, width() - 2 * bw), std::max(0, height() - top - bh));
+    const int f = frameWidth();
+    const int top = hasCaption()
+        ? f + systemMetric(Metric::CaptionHeight) - systemMetric(Metric::BorderHeight)
+        : f;
+    return QRect(f, top, std::max(0, width() - 2 * f), std::max(0, height() - top - f));
 }
 
 void Window::invalidateClient(const QRect& rect)
@@ -261,16 +270,16 @@ void Window::moveControl(int id, int x, int y, int width, int height)
 
 QRect Window::systemMenuBox() const
 {
-    const int b = systemMetric(Metric::BorderWidth);
-    const int side = systemMetric(Metric::CaptionHeight) - 2 * b;
-    return QRect(b, b, side, side);
+    const int f = frameWidth();
+    const int side = systemMetric(Metric::CaptionHeight) - 2 * systemMetric(Metric::BorderWidth);
+    return QRect(f, f, side, side);
 }
 
 QRect Window::minimizeBox() const
 {
-    const int b = systemMetric(Metric::BorderWidth);
-    const int side = systemMetric(Metric::CaptionHeight) - 2 * b;
-    return QRect(width() - b - side, b, side, side);
+    const int f = frameWidth();
+    const int side = systemMetric(Metric::CaptionHeight) - 2 * systemMetric(Metric::BorderWidth);
+    return QRect(width() - f - side, f, side, side);
 }
 
 void Window::layoutClient() { m_client->setGeometry(clientRect()); }
@@ -278,29 +287,51 @@ void Window::layoutClient() { m_client->setGeometry(clientRect()); }
 void Window::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    const bool active = isActiveWindow();
+    const int b = frameWidth();
+    if (b > 1) {
+        // The modal frame: a band in the caption's colour between two black lines.
+        p.fillRect(rect(), active ? kActiveCaption : Qt::white);
+        p.setPen(Qt::black);
+        p.drawRect(b - 1, b - 1, width() - 2 * b + 1, height() - 2 * b + 1);
+    }
     p.setPen(Qt::black);
     p.drawRect(0, 0, width() - 1, height() - 1);
     if (!hasCaption())
         return;
 
-    const int b = systemMetric(Metric::BorderWidth);
-    const int captionBottom = systemMetric(Metric::CaptionHeight) - b; // the line under the bar
-    const bool active = isActiveWindow();
-    const QRect bar(b, b, width() - 2 * b, captionBottom - b);
+    const int barHeight
+        = systemMetric(Metric::CaptionHeight) - 2 * systemMetric(Metric::BorderHeight);
+    const int captionBottom = b + barHeight; // the line under the bar
+    const QRect bar(b, b, width() - 2 * b, barHeight);
     p.fillRect(bar, active ? kActiveCaption : Qt::white);
-    p.drawLine(0, captionBottom, width() - 1, captionBottom);
+    p.drawLine(b - 1, captionBottom, width() - b, captionBottom);
+
+    const QRect sys = systemMenuBox();
+    const QRect min = minimizeBox();
+    QFont font = this->font();
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(active ? Qt::white : Qt::black);
+    const int textLeft = (m_style & WS_SYSMENU) ? sys.right() + 2 : bar.left();
+    const int textRight = (m_style & WS_MINIMIZEBOX) ? min.left() - 2 : bar.right();
+    const QRect textArea(textLeft, bar.top(), textRight - textLeft + 1, bar.height());
+    p.drawText(textArea, Qt::AlignCenter | Qt::TextSingleLine, m_caption);
+    p.setPen(Qt::black);
 
     // The system-menu box: a grey box with a bar, as on the old desktop.
-    const QRect sys = systemMenuBox();
-    p.fillRect(sys, kLightGrey);
-    p.drawLine(sys.right() + 1, sys.top(), sys.right() + 1, sys.bottom());
-    const QRect spacebar(sys.left() + 3, sys.center().y() - 1, sys.width() - 7, 3);
-    p.fillRect(spacebar.translated(1, 1), kDarkGrey);
-    p.fillRect(spacebar, Qt::white);
-    p.drawRect(spacebar.adjusted(0, 0, -1, -1));
+    if (m_style & WS_SYSMENU) {
+        p.fillRect(sys, kLightGrey);
+        p.drawLine(sys.right() + 1, sys.top(), sys.right() + 1, sys.bottom());
+        const QRect spacebar(sys.left() + 3, sys.center().y() - 1, sys.width() - 7, 3);
+        p.fillRect(spacebar.translated(1, 1), kDarkGrey);
+        p.fillRect(spacebar, Qt::white);
+        p.drawRect(spacebar.adjusted(0, 0, -1, -1));
+    }
 
     // The minimise box: a raised grey button with a down-pointing triangle.
-    const QRect min = minimizeBox();
+    if (!(m_style & WS_MINIMIZEBOX))
+        return;
     p.drawLine(min.left() - 1, min.top(), min.left() - 1, min.bottom());
     p.fillRect(min, kLightGrey);
     p.setPen(Qt::white);
@@ -313,13 +344,6 @@ void Window::paintEvent(QPaintEvent*)
     const int cx = min.center().x() + 1, cy = min.center().y() - 1;
     for (int row = 0; row < 4; ++row)
         p.drawLine(cx - 3 + row, cy + row - 1, cx + 3 - row, cy + row - 1);
-
-    QFont font = this->font();
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(active ? Qt::white : Qt::black);
-    const QRect textArea(sys.right() + 2, bar.top(), min.left() - sys.right() - 3, bar.height());
-    p.drawText(textArea, Qt::AlignCenter | Qt::TextSingleLine, m_caption);
 }
 
 void Window::mousePressEvent(QMouseEvent* event) { mousePress(event, event->position().toPoint()); }

@@ -27,6 +27,8 @@ constexpr std::uint32_t WS_DLGFRAME = 0x00400000;
 constexpr std::uint32_t WS_CAPTION = WS_BORDER | WS_DLGFRAME;
 constexpr std::uint32_t WS_SYSMENU = 0x00080000;
 constexpr std::uint32_t WS_MINIMIZEBOX = 0x00020000;
+// The thick frame of modal dialogs.
+constexpr std::uint32_t DS_MODALFRAME = 0x00000080;
 
 // System commands.
 constexpr int SC_MOVE = 0xF010;
@@ -118,6 +120,8 @@ protected:
 private:
     friend class ClientArea;
     bool hasCaption() const { return m_style & WS_DLGFRAME; }
+    // The width of the frame around caption and client: a line, or the modal frame.
+    int frameWidth() const;
     void layoutClient();
     // Mouse presses and double-clicks of the frame and of the client area meet here.
     void mousePress(QMouseEvent* event, QPoint windowPos);

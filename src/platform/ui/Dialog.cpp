@@ -1,0 +1,386 @@
+// Building the controls from the template, the modal run, the keyboard and the routing of
+// control events to the handlers.
+#include "platform/ui/Dialog.h"
+
+#include "platform/ui/CheckButton.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/DialogButton.h"
+#include "platform/ui/DialogText.h"
+#include "platform/ui/EditField.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/IconStatic.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/Shade.h"
+#include "platform/ui/SystemMetrics.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+    std::function<int(Dialog&)>& script()
+    {
+        static std::function<int(Dialog&)> installed;
+        return installed;
+    }
+
+    QFont templateFont(DialogFont font)
+    {
+        return font == DialogFont::Small ? dialogFont() : displayFont();
+    }
+
+    QString fromTemplate(std::string_view text)
+    {
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    }
+
+    // Buttons that answer Enter with their own command.
+    int pushButtonId(QObject* object)
+    {
+        if (auto* button = qobject_cast<QPushButton*>(object))
+            return button->property("controlId").toInt();
+        if (auto* button = dynamic_cast<DialogButton*>(object))
+            return button->id();
+        return 0;
+    }
+}
+
+void setDialogScript(std::function<int(Dialog&)> s) { script() = std::move(s); }
+
+Dialog::Dialog(Window* owner, const DialogTemplate& dialogTemplate)
+    : Window(fromTemplate(dialogTemplate.caption), dialogTemplate.style)
+    , m_owner(owner)
+    , m_template(dialogTemplate)
+    , m_units(DialogUnits::fromFont(templateFont(dialogTemplate.font)))
+{
+    // A child of its owner's window for the window system: above it, with it in the task bar.
+    setParent(owner, Qt::Dialog | Qt::FramelessWindowHint);
+    setFont(templateFont(dialogTemplate.font));
+}
+
+Dialog::~Dialog() { Timers::current().killAll(this); }
+
+void Dialog::create()
+{
+    if (m_created)
+        return;
+    m_created = true;
+    QWidget* previousStop = nullptr;
+    QWidget* firstStop = nullptr;
+    for (const auto& control : m_template.controls) {
+        QWidget* widget = buildControl(control);
+        m_items.push_back(widget);
+        widget->installEventFilter(this);
+        if (control.style & WS_DISABLED)
+            widget->setEnabled(false);
+        widget->setVisible(!control.hidden);
+        if (control.kind == ControlKind::Static || control.kind == ControlKind::Shade
+            || control.kind == ControlKind::Icon)
+            continue;
+        if (control.style & WS_TABSTOP) {
+            widget->setFocusPolicy(Qt::StrongFocus);
+            if (previousStop)
+                setTabOrder(previousStop, widget);
+            else
+                firstStop = widget;
+            previousStop = widget;
+        } else {
+            widget->setFocusPolicy(Qt::ClickFocus);
+        }
+    }
+    placeOverOwner();
+    if (firstStop)
+        firstStop->setFocus();
+    setupWindow();
+}
+
+QWidget* Dialog::buildControl(const ControlTemplate& c)
+{
+    const QString text = fromTemplate(c.text);
+    const QRect place = m_units.toPixels(QRect(c.x, c.y, c.width, c.height));
+    QWidget* widget = nullptr;
+    switch (c.kind) {
+    case ControlKind::Static:
+        widget = new DialogText(client(), c.id, text, c.style);
+        break;
+    case ControlKind::Edit: {
+        auto* edit = new EditField(client(), c.id, c.style & WS_BORDER);
+        edit->setText(text);
+        edit->setNotify([this, id = c.id](int code) { onNotify(id, code); });
+        widget = edit;
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new ListBox(client(), c.id, c.style & LBS_SORT, c.style & LBS_NOTIFY);
+        list->setNotify([this, id = c.id](int code) { onNotify(id, code); });
+        widget = list;
+        break;
+    }
+    case ControlKind::ComboBox: {
+        // The template's height is that of the dropped list; the closed box is one line high.
+        auto* combo = new ComboBox(client(), c.id, c.style & CBS_SORT, place.height());
+        combo->setNotify([this, id = c.id](int code) { onNotify(id, code); });
+        combo->setGeometry(place.x(), place.y(), place.width(), combo->sizeHint().height());
+        widget = combo;
+        break;
+    }
+    case ControlKind::ScrollBar: {
+        auto* bar = new ScrollBar(client(), c.id);
+        bar->setNotify([this, id = c.id](int code, int pos) { onScroll(id, code, pos); });
+        widget = bar;
+        break;
+    }
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(text, client());
+        button->setProperty("controlId", c.id);
+        button->setAutoDefault(false);
+        button->setDefault(c.style & BS_DEFPUSHBUTTON);
+        connect(button, &QPushButton::clicked, this, [this, id = c.id] { onCommand(id); });
+        widget = button;
+        break;
+    }
+    case ControlKind::BitmapButton: {
+        auto* button = new DialogButton(client(), c.id);
+        connect(button, &QAbstractButton::clicked, this, [this, id = c.id] { onCommand(id); });
+        widget = button;
+        break;
+    }
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton: {
+        const bool radio = c.kind == ControlKind::RadioButton;
+        auto* button = new CheckButton(
+            client(), c.id, radio ? CheckButton::Kind::Radio : CheckButton::Kind::Check, text);
+        button->setProperty("groupStart", bool(c.style & WS_GROUP));
+        connect(button, &QAbstractButton::clicked, this, [this, button, id = c.id] {
+            if (button->kind() == CheckButton::Kind::Radio)
+                radioClicked(button);
+            onCommand(id);
+        });
+        widget = button;
+        break;
+    }
+    case ControlKind::Shade:
+        widget = new Shade(client(), c.id, c.style);
+        break;
+    case ControlKind::Icon:
+        widget = new IconStatic(client(), c.id, text);
+        break;
+    }
+    if (c.kind != ControlKind::ComboBox)
+        widget->setGeometry(place);
+    if (auto* icon = dynamic_cast<IconStatic*>(widget); icon && !icon->image().isNull())
+        icon->resize(icon->image().size());
+    if (c.id != kNoControlId)
+        addControl(c.id, widget);
+    return widget;
+}
+
+void Dialog::placeOverOwner()
+{
+    const QSize clientSize(
+        m_units.toPixelsX(m_template.width), m_units.toPixelsY(m_template.height));
+    // The frame's share of the window, measured on a provisional size.
+    moveWindow(0, 0, clientSize.width() + 100, clientSize.height() + 100);
+    const QRect inner = clientRect();
+    const int frameWidth = width() - inner.width();
+    const int frameHeight = height() - inner.height();
+    const QSize windowSize(clientSize.width() + frameWidth, clientSize.height() + frameHeight);
+
+    QPoint origin(0, 0);
+    if (m_owner)
+        origin = m_owner->client()->mapToGlobal(QPoint(0, 0));
+    QPoint topLeft;
+    if ((m_template.style & DS_CENTER) && m_owner) {
+        const QRect ownerFrame = m_owner->frameGeometry();
+        topLeft = ownerFrame.center() - QPoint(windowSize.width() / 2, windowSize.height() / 2);
+    } else {
+        topLeft = origin + QPoint(m_units.toPixelsX(m_template.x), m_units.toPixelsY(m_template.y))
+            - inner.topLeft();
+    }
+    // Always wholly on the screen, as the old dialogs were moved to be.
+    const int maxX = systemMetric(Metric::ScreenWidth) - windowSize.width();
+    const int maxY = systemMetric(Metric::ScreenHeight) - windowSize.height();
+    topLeft.setX(std::max(0, std::min(topLeft.x(), maxX)));
+    topLeft.setY(std::max(0, std::min(topLeft.y(), maxY)));
+    moveWindow(topLeft.x(), topLeft.y(), windowSize.width(), windowSize.height());
+}
+
+int Dialog::execute()
+{
+    create();
+    if (script()) {
+        const int answer = script()(*this);
+        if (!isEnded())
+            endDialog(answer);
+        return result();
+    }
+    if (!isEnded()) {
+        setWindowModality(Qt::ApplicationModal);
+        show();
+        raise();
+        activateWindow();
+        QEventLoop loop;
+        m_loop = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        m_loop = nullptr;
+    }
+    hide();
+    if (m_owner)
+        m_owner->activateWindow();
+    return result();
+}
+
+void Dialog::endDialog(int result)
+{
+    if (isEnded())
+        return;
+    m_result = result;
+    hide();
+    if (m_loop)
+        m_loop->quit();
+}
+
+void Dialog::setupWindow() { }
+
+void Dialog::onCommand(int id)
+{
+    if (id == 1)
+        ok();
+    else if (id == 2)
+        cancel();
+}
+
+void Dialog::onNotify(int, int) { }
+void Dialog::onScroll(int, int, int) { }
+
+void Dialog::onSysCommand(int id)
+{
+    if (id == SC_CLOSE)
+        keyCommand(2);
+    else
+        Window::onSysCommand(id);
+}
+
+void Dialog::setItemText(int id, const QString& text)
+{
+    QWidget* widget = control(id);
+    if (auto* edit = dynamic_cast<EditField*>(widget))
+        edit->setText(text);
+    else if (auto* label = dynamic_cast<DialogText*>(widget))
+        label->setText(text);
+    else if (auto* button = dynamic_cast<QAbstractButton*>(widget))
+        button->setText(text);
+}
+
+QString Dialog::itemText(int id) const
+{
+    QWidget* widget = control(id);
+    if (auto* edit = dynamic_cast<EditField*>(widget))
+        return edit->text();
+    if (auto* label = dynamic_cast<DialogText*>(widget))
+        return label->text();
+    if (auto* button = dynamic_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* combo = dynamic_cast<ComboBox*>(widget))
+        return combo->currentText();
+    return {};
+}
+
+void Dialog::focusItem(int id)
+{
+    if (auto* widget = control(id))
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+void Dialog::checkButton(int id, bool checked)
+{
+    if (auto* button = dynamic_cast<CheckButton*>(control(id)))
+        button->setChecked(checked);
+}
+
+bool Dialog::isButtonChecked(int id) const
+{
+    auto* button = dynamic_cast<CheckButton*>(control(id));
+    return button && button->isChecked();
+}
+
+EditField* Dialog::edit(int id) const { return dynamic_cast<EditField*>(control(id)); }
+ListBox* Dialog::listBox(int id) const { return dynamic_cast<ListBox*>(control(id)); }
+ComboBox* Dialog::comboBox(int id) const { return dynamic_cast<ComboBox*>(control(id)); }
+ScrollBar* Dialog::scrollBar(int id) const { return dynamic_cast<ScrollBar*>(control(id)); }
+
+void Dialog::clickItem(int id)
+{
+    QWidget* widget = control(id);
+    if (!widget || !widget->isEnabled())
+        return;
+    if (auto* button = dynamic_cast<QAbstractButton*>(widget))
+        button->click();
+    else
+        onCommand(id);
+}
+
+void Dialog::radioClicked(CheckButton* clicked)
+{
+    // The group: the run of radio buttons around this one, from a WS_GROUP control up to the
+    // next one, in template order.
+    const auto at = std::find(m_items.begin(), m_items.end(), clicked);
+    auto first = at;
+    while (first != m_items.begin() && !(*first)->property("groupStart").toBool())
+        --first;
+    for (auto it = first; it != m_items.end(); ++it) {
+        if (it != first && (*it)->property("groupStart").toBool())
+            break;
+        auto* radio = dynamic_cast<CheckButton*>(*it);
+        if (radio && radio != clicked && radio->kind() == CheckButton::Kind::Radio)
+            radio->setChecked(false);
+    }
+}
+
+int Dialog::defaultCommand() const
+{
+    for (auto* widget : m_items)
+        if (auto* button = qobject_cast<QPushButton*>(widget); button && button->isDefault())
+            return button->property("controlId").toInt();
+    return 1;
+}
+
+void Dialog::keyCommand(int id)
+{
+    if (QWidget* widget = control(id); widget && !widget->isEnabled())
+        return;
+    onCommand(id);
+}
+
+bool Dialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return Window::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+    if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        const int own = pushButtonId(watched);
+        keyCommand(own ? own : defaultCommand());
+        return true;
+    }
+    if (plain && key->key() == Qt::Key_Escape) {
+        keyCommand(2);
+        return true;
+    }
+    return Window::eventFilter(watched, event);
+}
+
+void Dialog::closeEvent(QCloseEvent* event)
+{
+    // The window system's close is the system menu's Close; the dialog ends only by a handler.
+    event->ignore();
+    if (!isEnded())
+        onSysCommand(SC_CLOSE);
+}
+
+} // namespace platform

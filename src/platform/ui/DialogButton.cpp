@@ -1,0 +1,115 @@
+// The toolkit's faces are XPM pixel art beside this file, drawn for the 32 x 20 and 33 x 21
+// dialog-unit buttons in the system font.
+#include "platform/ui/DialogButton.h"
+
+#include "platform/ui/BitmapButton.h"
+#include "platform/ui/PictureSource.h"
+
+#include <QPainter>
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+#include "faces/cancel_32x20_focused.xpm"
+#include "faces/cancel_32x20_pressed.xpm"
+#include "faces/cancel_32x20_up.xpm"
+#include "faces/cancel_33x21_focused.xpm"
+#include "faces/cancel_33x21_pressed.xpm"
+#include "faces/cancel_33x21_up.xpm"
+#include "faces/help_32x20_focused.xpm"
+#include "faces/help_32x20_pressed.xpm"
+#include "faces/help_32x20_up.xpm"
+#include "faces/help_33x21_focused.xpm"
+#include "faces/help_33x21_pressed.xpm"
+#include "faces/help_33x21_up.xpm"
+#include "faces/ok_32x20_focused.xpm"
+#include "faces/ok_32x20_pressed.xpm"
+#include "faces/ok_32x20_up.xpm"
+#include "faces/ok_33x21_focused.xpm"
+#include "faces/ok_33x21_pressed.xpm"
+#include "faces/ok_33x21_up.xpm"
+
+constexpr int kUpFaceBase = 1000;
+constexpr int kPressedFaceBase = 3000;
+constexpr int kFocusedFaceBase = 5000;
+constexpr int kFaceStates = 3;
+constexpr int kFaceSizes = 2;
+
+struct ToolkitFaces {
+    int id;
+    // [size][state]: sizes 32 x 20 and 33 x 21 units; states up, pressed, focused.
+    std::array<std::array<const char* const*, kFaceStates>, kFaceSizes> xpm;
+};
+
+constexpr std::array kToolkitFaces {
+    ToolkitFaces { 1,
+        { { { ok_32x20_up_xpm, ok_32x20_pressed_xpm, ok_32x20_focused_xpm },
+            { ok_33x21_up_xpm, ok_33x21_pressed_xpm, ok_33x21_focused_xpm } } } },
+    ToolkitFaces { 2,
+        { { { cancel_32x20_up_xpm, cancel_32x20_pressed_xpm, cancel_32x20_focused_xpm },
+            { cancel_33x21_up_xpm, cancel_33x21_pressed_xpm, cancel_33x21_focused_xpm } } } },
+    ToolkitFaces { 998,
+        { { { help_32x20_up_xpm, help_32x20_pressed_xpm, help_32x20_focused_xpm },
+            { help_33x21_up_xpm, help_33x21_pressed_xpm, help_33x21_focused_xpm } } } },
+};
+
+const QImage& toolkitImage(std::size_t faces, int size, int state)
+{
+    static std::array<QImage, kToolkitFaces.size() * kFaceSizes * kFaceStates> images;
+    QImage& image = images[(faces * kFaceSizes + size) * kFaceStates + state];
+    if (image.isNull())
+        image = QImage(kToolkitFaces[faces].xpm[size][state]).convertToFormat(QImage::Format_RGB32);
+    return image;
+}
+
+} // namespace
+
+namespace platform {
+
+QImage toolkitFace(int id, int state, QSize buttonSize)
+{
+    for (std::size_t i = 0; i < kToolkitFaces.size(); ++i) {
+        if (kToolkitFaces[i].id != id)
+            continue;
+        const QImage& small = toolkitImage(i, 0, state);
+        const QImage& large = toolkitImage(i, 1, state);
+        const auto distance = [&](const QImage& face) {
+            return std::abs(face.width() - buttonSize.width())
+                + std::abs(face.height() - buttonSize.height());
+        };
+        return distance(small) < distance(large) ? small : large;
+    }
+    return {};
+}
+
+DialogButton::DialogButton(QWidget* parent, int id)
+    : QAbstractButton(parent)
+    , m_id(id)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QImage DialogButton::currentFace() const
+{
+    const int state = isDown() ? 1 : (hasFocus() ? 2 : 0);
+    QImage face = toolkitFace(m_id, state, size());
+    if (face.isNull()) {
+        constexpr std::array kBases { kUpFaceBase, kPressedFaceBase, kFocusedFaceBase };
+        face = programBitmap(kBases[state] + m_id);
+    }
+    if (!isEnabled() && !face.isNull())
+        return greyedFace(face);
+    return face;
+}
+
+void DialogButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QImage face = currentFace();
+    if (face.size() != size())
+        p.fillRect(rect(), QColor(192, 192, 192));
+    p.drawImage((width() - face.width()) / 2, (height() - face.height()) / 2, face);
+}
+
+} // namespace platform
