@@ -7,6 +7,9 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/SystemMetrics.h"
+#include "playback/DiscInfoDialog.h"
+#include "playback/JumpCommand.h"
+#include "playback/JumpDialog.h"
 #include "settings/SettingsFile.h"
 
 #include <QFontMetrics>
@@ -184,6 +187,8 @@ void PlayerWindow::onDestroy()
 
 void PlayerWindow::onSysCommand(int id)
 {
+    if (id == kDiscInfoCommand)
+        runDiscInfoDialog();
     defaultSysCommand(id);
     if (id == SC_CLOSE)
         return;
@@ -195,6 +200,22 @@ void PlayerWindow::onSysCommand(int id)
 }
 
 void PlayerWindow::onTimer(int) { pollTick(); }
+
+void PlayerWindow::onDoubleClick(Qt::MouseButton button, MouseArea area, QPoint)
+{
+    if (button == Qt::LeftButton && area == MouseArea::Client)
+        runJumpDialog();
+}
+
+void PlayerWindow::runJumpDialog() { JumpCommand(*this).run(); }
+
+void PlayerWindow::runDiscInfoDialog()
+{
+    // The dialog shows the disc as it was when it opened; the window's readouts stand still too.
+    killTimer(kPollTimer);
+    DiscInfoDialog::runModal(*this);
+    setTimer(kPollTimer, kPollIntervalMs);
+}
 
 void PlayerWindow::onMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t)
 {

@@ -75,6 +75,10 @@ public:
     // The device's completion notice for a play.
     void endOfTrack(std::uintptr_t code);
 
+    // The play-order dialogs that open from the window menu and the mouse.
+    void runDiscInfoDialog();
+    void runJumpDialog();
+
     std::int16_t x1 = 0;
     std::int16_t x2 = 0;
     std::int16_t y1 = 0;
@@ -93,6 +97,7 @@ public:
     // Handlers.
     void onCommand(int id) override;
     void onSysCommand(int id) override;
+    void onDoubleClick(Qt::MouseButton button, platform::MouseArea area, QPoint clientPos) override;
     void onTimer(int timerId) override;
     void onMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
     std::optional<platform::ControlColours> controlColours(int controlId) override;

@@ -4,6 +4,7 @@
 #include "app/PlayerWindow.h"
 #include "engine/DiscEngine.h"
 #include "platform/ui/MessageBox.h"
+#include "playback/JumpDialog.h"
 #include "playback/PlayOrderRows.h"
 #include "playback/StartEntry.h"
 #include "settings/EventSounds.h"
@@ -13,11 +14,11 @@ JumpCommand::JumpCommand(PlayerWindow& window)
 {
 }
 
-void JumpCommand::run(const DialogRun& runDialog)
+void JumpCommand::run()
 {
     if (!discEngine->checkMedia())
         return;
-    if (runDialog(m_window) != platform::IDOK)
+    if (JumpDialog::runModal(m_window) != platform::IDOK)
         return;
     playEventSound(kPlaySound);
     m_window.showPauseButton();

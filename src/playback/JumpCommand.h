@@ -2,7 +2,6 @@
 // dialog, and what the dialog lists and does with the row the user picks.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,12 +10,9 @@ class PlayerWindow;
 
 class JumpCommand {
 public:
-    // Runs the Jump dialog modally over the window and returns its result (1 OK, 2 Cancel).
-    using DialogRun = std::function<int(PlayerWindow&)>;
-
     explicit JumpCommand(PlayerWindow& window);
     // Does nothing without a disc.
-    void run(const DialogRun& runDialog);
+    void run();
 
     // The dialog's rows: row i - 1 shows entry i of the play order.
     static std::vector<std::string> rows(const DiscEngine& engine);

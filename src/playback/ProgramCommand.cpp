@@ -4,6 +4,7 @@
 #include "app/PlayerWindow.h"
 #include "engine/DiscEngine.h"
 #include "platform/ui/MessageBox.h"
+#include "playback/ProgramDialog.h"
 #include "playback/StartEntry.h"
 #include "settings/EventSounds.h"
 
@@ -14,7 +15,7 @@ ProgramCommand::ProgramCommand(PlayerWindow& window)
 {
 }
 
-void ProgramCommand::run(const DialogRun& runDialog)
+void ProgramCommand::run()
 {
     DiscEngine& engine = *discEngine;
     if (engine.playMode == Programmed) {
@@ -32,7 +33,7 @@ void ProgramCommand::run(const DialogRun& runDialog)
         if (answer != IDYES)
             return;
     }
-    if (runDialog(m_window) == IDOK) {
+    if (ProgramDialog::runModal(m_window) == IDOK) {
         playEventSound(kPlaySound);
         engine.playMode = Programmed;
         startEntry(engine, 1);

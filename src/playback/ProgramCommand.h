@@ -2,18 +2,12 @@
 // Program dialog, and on its OK plays the new program from its first entry in programmed mode.
 #pragma once
 
-#include <functional>
-
 class PlayerWindow;
 
 class ProgramCommand {
 public:
-    // Runs the Program dialog modally over the window and returns its result (1 OK, 2 Cancel);
-    // on OK the dialog has already stored the program into the engine's play order.
-    using DialogRun = std::function<int(PlayerWindow&)>;
-
     explicit ProgramCommand(PlayerWindow& window);
-    void run(const DialogRun& runDialog);
+    void run();
 
 private:
     PlayerWindow& m_window;

@@ -4,6 +4,7 @@
 
 #include "engine/DiscEngine.h"
 #include "platform/mci/Mci.h"
+#include "playback/ProgramCommand.h"
 #include "settings/EventSounds.h"
 
 using namespace platform;
@@ -32,6 +33,8 @@ void PlayerWindow::onCommand(int id)
         return volumeUpCommand();
     case kShuffleButton:
         return shuffleCommand();
+    case kProgramButton:
+        return ProgramCommand(*this).run();
     case kRepeatButton:
         return repeatCommand();
     default:

@@ -3,8 +3,9 @@
 #include "PlayerFixture.h"
 
 #include "platform/mci/Mci.h"
-#include "playback/ProgramCommand.h"
-#include "playback/ProgramEditor.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ListBox.h"
+#include "playback/ProgramDialog.h"
 
 using namespace mci;
 using namespace platform;
@@ -19,23 +20,20 @@ protected:
         start();
         takePlays();
     }
-    // A dialog in which the user adds these tracks and presses OK (or Cancel).
-    ProgramCommand::DialogRun dialog(std::vector<int> tracks, int result = IDOK)
+    void TearDown() override { setDialogScript({}); }
+    // The P button; in the dialog the user adds these tracks and presses OK (or Cancel).
+    void runProgram(std::vector<int> tracks, int button = IDOK)
     {
-        return [this, tracks, result](PlayerWindow&) {
+        setDialogScript([this, tracks, button](Dialog& dialog) {
             ++dialogRuns;
-            ProgramEditor editor(*engine);
-            editor.setUp();
-            for (int track : tracks)
-                editor.add(track - 1);
-            if (result == IDOK && !editor.store(*engine))
-                return IDCANCEL;
-            return result;
-        };
-    }
-    void runProgram(std::vector<int> tracks, int result = IDOK)
-    {
-        ProgramCommand(*window).run(dialog(tracks, result));
+            for (int track : tracks) {
+                dialog.listBox(ProgramDialog::kAvailableList)->setCurSel(track - 1);
+                dialog.clickItem(ProgramDialog::kAddButton);
+            }
+            dialog.clickItem(button);
+            return IDCANCEL;
+        });
+        window->onCommand(kProgramButton);
     }
     void answer(int button)
     {
@@ -113,18 +111,23 @@ TEST_F(ProgramCommandTest, TheQuestionInProgrammedMode)
         boxes.clear();
         dialogRuns = 0;
         answer(c.button);
-        // The dialog opens with the program; the user adds one entry after removing two.
-        ProgramCommand(*window).run([&](PlayerWindow&) {
+        // The dialog opens with the program; the user removes two entries and adds one.
+        int opened = 0;
+        setDialogScript([&](Dialog& dialog) {
             ++dialogRuns;
-            ProgramEditor editor(*engine);
-            editor.setUp();
-            EXPECT_EQ(editor.count(), 3);
-            editor.remove(0);
-            editor.remove(0);
-            editor.add(0);
-            editor.store(*engine);
-            return IDOK;
+            ListBox* selected = dialog.listBox(ProgramDialog::kSelectedList);
+            opened = selected->ItemList::count();
+            for (int i = 0; i < 2; ++i) {
+                selected->setCurSel(0);
+                dialog.clickItem(ProgramDialog::kRemoveButton);
+            }
+            dialog.listBox(ProgramDialog::kAvailableList)->setCurSel(0);
+            dialog.clickItem(ProgramDialog::kAddButton);
+            dialog.clickItem(IDOK);
+            return IDCANCEL;
         });
+        window->onCommand(kProgramButton);
+        EXPECT_EQ(opened, c.dialogRuns ? 3 : 0);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text,
             "Edit current playlist? (\"No\" will return to sequential playback mode)");
