@@ -1,10 +1,12 @@
 // Construction, set-up and shutdown of the main window.
 #include "app/PlayerWindow.h"
 
+#include "discindex/DiscIndexDialog.h"
 #include "engine/DiscEngine.h"
 #include "platform/mci/Mci.h"
 #include "platform/ui/BitmapButton.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Help.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/SystemMetrics.h"
 #include "playback/DiscInfoDialog.h"
@@ -165,6 +167,7 @@ void PlayerWindow::setUp()
 
 void PlayerWindow::onDestroy()
 {
+    platform::winHelp(handle(), kHelpFile, platform::HELP_QUIT, 0);
     DiscEngine& engine = *discEngine;
     if (engine.autoStop)
         engine.stopPlay(true);
@@ -192,6 +195,12 @@ void PlayerWindow::onSysCommand(int id)
     defaultSysCommand(id);
     if (id == SC_CLOSE)
         return;
+    if (id == kHelpCommand)
+        platform::winHelp(handle(), kHelpFile, platform::HELP_CONTEXT, kMainWindowHelpTopic);
+    if (id == kCdIndexCommand) {
+        runCdIndexDialog();
+        refreshReadouts(true);
+    }
     const DiscEngine& engine = *discEngine;
     if (isMinimized() && engine.mediaPresent && engine.currentTrack < kTitleSlots)
         setCaption(QString::fromLatin1(engine.titles[engine.currentTrack].data()));
@@ -223,10 +232,14 @@ void PlayerWindow::onMessage(std::uint32_t message, std::uintptr_t wParam, std::
         endOfTrack(wParam);
 }
 
-// FIXME: the compact layout, the Setup dialog and the CD Index dialog are not built yet; until
-// they are, the steps that call them do nothing.
+// FIXME: the compact layout and the Setup dialog are not built yet; until they are, the steps
+// that call them do nothing.
 void PlayerWindow::toggleCompact() { }
 
 void PlayerWindow::runSetupDialog() { }
 
-void PlayerWindow::runCdIndexDialog() { }
+void PlayerWindow::runCdIndexDialog()
+{
+    DiscIndexDialog dialog(this);
+    dialog.execute();
+}

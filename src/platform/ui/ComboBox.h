@@ -14,6 +14,8 @@ public:
     // dropHeight: the height of the dropped list in pixels, as the template gives it.
     ComboBox(QWidget* parent, int id, bool sorted, int dropHeight);
 
+    using ItemList::count; // the old call, not the widget's own
+
     int id() const { return m_id; }
     void setNotify(std::function<void(int code)> notify) { m_notify = std::move(notify); }
 

@@ -14,6 +14,8 @@ class ListBox : public QListWidget, public ItemList {
 public:
     ListBox(QWidget* parent, int id, bool sorted, bool notify);
 
+    using ItemList::count; // the old call, not the widget's own
+
     int id() const { return m_id; }
     // Receives the notification codes; the dialog sets it.
     void setNotify(std::function<void(int code)> notify) { m_notify = std::move(notify); }

@@ -1,0 +1,148 @@
+// The dialog's set-up and handlers. Titles travel as Latin-1 bytes: a typed character outside
+// Latin-1, or one that would end a field, record or the index file, is kept as "?".
+#include "discindex/DiscIndexDialog.h"
+
+#include "engine/DiscEngine.h"
+#include "platform/ui/EditField.h"
+#include "platform/ui/Help.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Notifications.h"
+#include "resources/IndexDialogTemplate.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kDiscIdText = 100;
+constexpr int kDiscTitle = 101;
+constexpr int kTrackTitle = 102;
+constexpr int kTrackList = 103;
+constexpr int kEnterCommand = 1;
+constexpr int kUpdateCommand = 200;
+constexpr int kHelpCommand = 998;
+constexpr unsigned long kHelpTopic = 3;
+constexpr int kLineNumberChars = 4; // two digits and two spaces
+constexpr int kLineChars = kLineNumberChars + DiscIndexDialog::kTitleChars;
+constexpr int kSelectAllEnd = 0x7FFF;
+
+// Typed text as index bytes, at most maxChars of them.
+std::string latin1Title(const QString& text, int maxChars)
+{
+    std::string bytes;
+    for (char32_t c : text.toUcs4()) {
+        if (static_cast<int>(bytes.size()) == maxChars)
+            break;
+        const bool breaksIndex = c == 0x00 || c == 0x01 || c == 0x1A;
+        bytes.push_back(c > 0xFF || breaksIndex ? '?' : static_cast<char>(c));
+    }
+    return bytes;
+}
+
+QString fromLatin1(const char* text) { return QString::fromLatin1(text); }
+
+QString listLine(int track, const std::string& title)
+{
+    return QString::fromStdString(zeroPadText(track)) + QStringLiteral("  ")
+        + QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
+}
+
+void copyEntry(std::array<char, DiscIndexDialog::kEntryBytes>& entry, std::string_view title)
+{
+    entry.fill('\0');
+    std::copy_n(title.begin(), std::min(title.size(), entry.size() - 1), entry.begin());
+}
+
+}
+
+DiscIndexDialog::DiscIndexDialog(platform::Window* parent)
+    : Dialog(parent, resources::kIndexDialog)
+{
+    const DiscEngine& engine = *discEngine;
+    const int last = std::min<int>(engine.trackCount, kTitleSlots - 1);
+    for (int i = 0; i <= last; ++i)
+        copyEntry(entries[i], engine.titles[i].data()); // slots are always zero-terminated
+    entryCount = static_cast<std::uint8_t>(last);
+}
+
+void DiscIndexDialog::setupWindow()
+{
+    setItemText(kDiscIdText, QString::fromStdString(zeroPadText(discEngine->discId)));
+    setItemText(kDiscTitle, fromLatin1(entries[0].data()));
+    setItemText(kTrackTitle, fromLatin1(entries[1].data()));
+    platform::ListBox* list = listBox(kTrackList);
+    for (int i = 1; i <= entryCount; ++i)
+        list->addString(listLine(i, entries[i].data()));
+    list->setCurSel(0);
+}
+
+void DiscIndexDialog::onCommand(int id)
+{
+    switch (id) {
+    case kEnterCommand:
+        enterTrackTitle();
+        break;
+    case kUpdateCommand:
+        update();
+        break;
+    case kHelpCommand:
+        platform::winHelp(handle(), "quibrel.hlp", platform::HELP_CONTEXT, kHelpTopic);
+        break;
+    default:
+        Dialog::onCommand(id); // 2: close without saving
+        break;
+    }
+}
+
+void DiscIndexDialog::onNotify(int id, int code)
+{
+    if (id == kTrackList && code == platform::LBN_SELCHANGE)
+        showSelectedTitle();
+}
+
+void DiscIndexDialog::enterTrackTitle()
+{
+    platform::ListBox* list = listBox(kTrackList);
+    const std::string title = latin1Title(edit(kTrackTitle)->text(), kTitleChars);
+    const int k = list->curSel();
+    if (k >= 0) {
+        list->deleteString(k);
+        list->addString(listLine(k + 1, title));
+        list->setCurSel(k < list->count() - 1 ? k + 1 : k);
+    }
+    showSelectedTitle();
+    edit(kTrackTitle)->setFocus();
+    edit(kTrackTitle)->selectRange(0, kSelectAllEnd);
+}
+
+void DiscIndexDialog::showSelectedTitle()
+{
+    const platform::ListBox* list = listBox(kTrackList);
+    setItemText(kTrackTitle, list->text(list->curSel()).mid(kLineNumberChars));
+}
+
+void DiscIndexDialog::update()
+{
+    const int answer = platform::messageBox(
+        handle(), "Update CD database?", "Quibrel", platform::MB_YESNOCANCEL);
+    if (answer == platform::IDCANCEL)
+        return;
+    if (answer == platform::IDNO) {
+        cancel();
+        return;
+    }
+    enterTrackTitle();
+    DiscEngine& engine = *discEngine;
+    const std::string discTitle = latin1Title(edit(kDiscTitle)->text(), kTitleChars);
+    copyEntry(entries[0], discTitle);
+    setTitle(engine.titles[0], discTitle);
+    const platform::ListBox* list = listBox(kTrackList);
+    for (int i = 1; i <= entryCount; ++i) {
+        const QString line = list->text(i - 1).left(kLineChars);
+        const std::string title = latin1Title(line.mid(kLineNumberChars), kTitleChars);
+        copyEntry(entries[i], title);
+        setTitle(engine.titles[i], title);
+    }
+    engine.writeDiscRecord();
+    ok();
+}
