@@ -4,8 +4,8 @@
 #include "app/PlayerWindow.h"
 #include "engine/DiscEngine.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Help.h"
 #include "platform/ui/MessageBox.h"
-#include "playback/DialogHelp.h"
 #include "playback/DiscInfo.h"
 
 using namespace platform;
@@ -74,7 +74,7 @@ void DiscInfoDialog::setupWindow()
 void DiscInfoDialog::onCommand(int id)
 {
     if (id == kHelpButton)
-        showHelp(kDiscInfoHelpContext);
+        winHelp(handle(), kHelpFile, HELP_CONTEXT, kDiscInfoHelpContext);
     else
         Dialog::onCommand(id);
 }

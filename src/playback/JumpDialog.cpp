@@ -3,10 +3,10 @@
 
 #include "app/PlayerWindow.h"
 #include "engine/DiscEngine.h"
+#include "platform/ui/Help.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Notifications.h"
-#include "playback/DialogHelp.h"
 #include "playback/JumpCommand.h"
 
 using namespace platform;
@@ -55,7 +55,7 @@ void JumpDialog::onCommand(int id)
             ok();
         return;
     case kHelpButton:
-        showHelp(kJumpHelpContext);
+        winHelp(handle(), kHelpFile, HELP_CONTEXT, kJumpHelpContext);
         return;
     default:
         Dialog::onCommand(id);

@@ -3,10 +3,10 @@
 
 #include "app/PlayerWindow.h"
 #include "engine/DiscEngine.h"
+#include "platform/ui/Help.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Notifications.h"
-#include "playback/DialogHelp.h"
 
 using namespace platform;
 
@@ -76,7 +76,7 @@ void ProgramDialog::onCommand(int id)
             cancel();
         return;
     case kHelpButton:
-        showHelp(kProgramHelpContext);
+        winHelp(handle(), kHelpFile, HELP_CONTEXT, kProgramHelpContext);
         return;
     default:
         Dialog::onCommand(id);

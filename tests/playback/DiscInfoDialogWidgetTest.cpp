@@ -15,7 +15,6 @@ using D = DiscInfoDialog;
 
 class DiscInfoDialogTest : public PlayerFixture {
 protected:
-    void TearDown() override { setDialogScript({}); }
 };
 
 TEST_F(DiscInfoDialogTest, ShowsTheDiscWithThePollingTimerStopped)

@@ -25,11 +25,7 @@ protected:
         start();
         takePlays();
     }
-    void TearDown() override
-    {
-        setDialogScript({});
-        setRandomDraws({});
-    }
+    void TearDown() override { setRandomDraws({}); }
     // A left double-click in the window; in the dialog the user picks a row (or none) and
     // presses `button`, or double-clicks the row.
     void jump(int row, int button = IDOK, bool doubleClick = false)

@@ -20,7 +20,6 @@ protected:
         start();
         takePlays();
     }
-    void TearDown() override { setDialogScript({}); }
     // The P button; in the dialog the user adds these tracks and presses OK (or Cancel).
     void runProgram(std::vector<int> tracks, int button = IDOK)
     {

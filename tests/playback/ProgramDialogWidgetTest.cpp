@@ -40,7 +40,6 @@ protected:
         device.trackCount = 12;
         start();
     }
-    void TearDown() override { setDialogScript({}); }
 
     static Rows rows(ListBox* list)
     {

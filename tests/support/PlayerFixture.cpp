@@ -3,6 +3,7 @@
 
 #include "platform/system/Process.h"
 #include "platform/ui/BitmapButton.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/SystemMetrics.h"
 
@@ -19,12 +20,16 @@ PlayerFixture::PlayerFixture()
         boxes.push_back(call);
         return platform::IDOK;
     });
+    // A dialog that opens by itself (the CD Index dialog for the unknown test disc) is cancelled;
+    // tests of dialogs install their own script.
+    platform::setDialogScript([](platform::Dialog&) { return platform::IDCANCEL; });
 }
 
 PlayerFixture::~PlayerFixture()
 {
     window.reset();
     platform::setMessageBoxScript({});
+    platform::setDialogScript({});
     platform::setScreenSizeForTests(0, 0);
 }
 
