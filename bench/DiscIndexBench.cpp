@@ -1,46 +1,14 @@
 // Speed of the disc index with 10,000 discs (about 5 MB): looking up the last record and
 // rewriting the file with one disc's record replaced. QUIBREL_BENCH_DIR picks the directory
 // (default: a fresh one under /tmp), since the rewrite's sync depends on the file system.
+#include "IndexDirectory.h"
 #include "discindex/DiscIndexFile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 namespace {
-
-constexpr int kDiscs = 10000;
-constexpr int kTracks = 12;
-
-class IndexDirectory {
-public:
-    IndexDirectory()
-    {
-        const char* base = std::getenv("QUIBREL_BENCH_DIR");
-        path_ = std::filesystem::path(base ? base : "/tmp")
-            / ("quibrel-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path_);
-        std::ofstream index(path_ / "cdlist.idx", std::ios::binary);
-        for (int id = 1; id <= kDiscs; ++id) {
-            std::string record = std::to_string(id) + '\0' + "Disc title number "
-                + std::to_string(id) + '\0' + std::to_string(kTracks) + '\0';
-            for (int track = 1; track <= kTracks; ++track)
-                record += "A track title of thirty-nine characters" + std::string(1, '\0');
-            index << record << '\x01';
-        }
-    }
-    ~IndexDirectory() { std::filesystem::remove_all(path_); }
-
-    std::string directory() const { return path_.string() + "/"; }
-    std::uintmax_t indexBytes() const { return std::filesystem::file_size(path_ / "cdlist.idx"); }
-
-private:
-    std::filesystem::path path_;
-};
 
 void lookupLastRecord(benchmark::State& state)
 {

@@ -224,6 +224,16 @@ TEST_F(DiscIndexDialogTest, AFailedRewriteClosesTheDialogKeepingTheTitlesForThis
     EXPECT_EQ(index(), old);
 }
 
+TEST_F(DiscIndexDialogTest, HelpAsksForTheCdIndexTopicAndStaysOpen)
+{
+    // No help file in the program's directory here: the help call names the one it looked for.
+    auto dialog = open();
+    dialog->clickItem(998);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].text.find((dir.path() / "quibrel.hlp").string()), std::string::npos);
+    EXPECT_FALSE(dialog->isEnded());
+}
+
 // The places that open the dialog, through the main window.
 class CdIndexFromTheWindow : public PlayerFixture {
 protected:

@@ -97,6 +97,10 @@ void Dialog::create()
     if (firstStop)
         firstStop->setFocus();
     setupWindow();
+    // An edit that keeps the first focus has its text selected, as when tabbing into it, so
+    // that typing replaces what the set-up put there.
+    if (auto* edit = dynamic_cast<EditField*>(focusWidget()); edit && edit == firstStop)
+        edit->selectAll();
 }
 
 QWidget* Dialog::buildControl(const ControlTemplate& c)
@@ -220,6 +224,12 @@ int Dialog::execute()
         return result();
     }
     if (!isEnded()) {
+        // A dialog opens over its owner: an owner not shown yet (a dialog of its set-up) is
+        // shown first.
+        if (m_owner && !m_owner->isVisible()) {
+            m_owner->show();
+            placeOverOwner();
+        }
         setWindowModality(Qt::ApplicationModal);
         show();
         raise();

@@ -44,9 +44,9 @@
 // The bitmap buttons find the program's faces through the picture source (PictureSource.h).
 //
 // The run: execute() builds the controls, gives the focus to the first tab stop, runs
-// setupWindow(), shows the dialog over its owner and runs a nested event loop until a handler
-// calls endDialog() (or ok() / cancel()). The owner goes on receiving its timer ticks and
-// posted messages meanwhile; only input to other windows is blocked.
+// setupWindow(), shows the dialog over its owner (showing an owner not yet shown) and runs a nested
+// event loop until a handler calls endDialog() (or ok() / cancel()). The owner goes on receiving
+// its timer ticks and posted messages meanwhile; only input to other windows is blocked.
 //
 // The keyboard: Tab and Shift+Tab walk the tab stops in template order; Enter sends the
 // default command (the BS_DEFPUSHBUTTON control's id, else 1) unless the focus is on a push

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Naming a disc as a user does: the player starts on the demo disc with no cdlist.idx, the
+# "CD Index" window appears with the focus in the disc title; the user types the disc title,
+# Tab, two track titles each with Enter, clicks Save and answers the question with Enter (Yes).
+# cdlist.idx then holds the record, and a second start opens no CD Index dialog.
+source "$(dirname "$0")/common.bash"
+e2e_setup "$1"
+printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
+
+# wait_window NAME: the id of the first window of that name, within 10 s.
+wait_window() {
+    local id=""
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    fail "no window named $1 appeared"
+}
+
+e2e_start QUIBREL_CDROM=demo
+dialog=$(wait_window '^CD Index$')
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+xdotool type --delay 20 "Night Music"
+xdotool key Tab
+xdotool type --delay 20 "Overture"
+xdotool key Return
+xdotool type --delay 20 "Nocturne"
+xdotool key Return
+e2e_shot "$E2E_DIR/typed.png"
+
+# The Save button: 189,3 dialog units in the system font (10 x 16 base units) is 473,6 in the
+# client area, which starts inside the 4-pixel modal frame under the 19-pixel caption bar.
+eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/D/')"
+xdotool mousemove $((DX + 4 + 473 + 41)) $((DY + 23 + 6 + 21)) click 1
+
+# The question: a second window named Quibrel; Enter answers Yes, its default button.
+question=""
+for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name '^Quibrel$' 2>/dev/null); do
+        [ "$id" != "$E2E_WINDOW" ] && question=$id
+    done
+    [ -n "$question" ] && break
+    sleep 0.1
+done
+[ -n "$question" ] || fail "the update question did not appear"
+xdotool windowfocus --sync "$question" 2>/dev/null || true
+xdotool key Return
+
+for _ in $(seq 100); do
+    [ -f "$E2E_DIR/cdlist.idx" ] && break
+    sleep 0.1
+done
+[ -f "$E2E_DIR/cdlist.idx" ] || fail "cdlist.idx was not written"
+record=$(tr '\0\001' '|#' <"$E2E_DIR/cdlist.idx")
+case "$record" in
+[0-9]*"|Night Music|10|Overture|Nocturne|Track 3|"*"|Track 10|#") ;;
+*) fail "unexpected record: $record" ;;
+esac
+# The dialog has gone and the player goes on.
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^CD Index$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^CD Index$' >/dev/null 2>&1 && fail "the dialog stayed open"
+e2e_shot "$E2E_DIR/named.png"
+
+xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+xdotool key --clearmodifiers alt+F4
+e2e_wait_exit
+
+# The second start finds the disc in the index: the main window shows, and no dialog does
+# while the set-up and two polling ticks pass.
+e2e_start QUIBREL_CDROM=demo
+for _ in $(seq 25); do
+    xdotool search --onlyvisible --name '^CD Index$' >/dev/null 2>&1 && fail "the CD Index dialog opened again"
+    sleep 0.1
+done
+xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+xdotool key --clearmodifiers alt+F4
+e2e_wait_exit
+echo "cd_index: ok"
