@@ -9,40 +9,36 @@ tool="$(dirname "$1")/tests/disc_image"
 e2e_pulse
 printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
 "$tool" make "$E2E_DIR" 3 2
+e2e_index_disc 6 "Three Tracks" One Two Three # known: no CD Index dialog at start
 
 e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
 e2e_geometry
-# Client coordinates start below the caption; the line height is 16, so the button row is at 58.
-client_x=$((WX + 1)) client_y=$((WY + 20))
+# The line height is 16, so the button row is at 58.
 panel="0 0 $((WW - 30)) 56"
 play_button="2 58 33 29"
-crop() { # crop SHOT "X Y W H" OUT: a part of the client area
-    set -- "$1" $2 "$3"
-    e2e_crop "$1" $((client_x + $2)) $((client_y + $3)) "$4" "$5" "$6"
-}
 sleep 1 # let the output settle before anything is played
 e2e_shot "$E2E_DIR/before.png"
-crop "$E2E_DIR/before.png" "$panel" "$E2E_DIR/panel-before.png"
-crop "$E2E_DIR/before.png" "$play_button" "$E2E_DIR/play-before.png"
+e2e_client_crop "$E2E_DIR/before.png" "$panel" "$E2E_DIR/panel-before.png"
+e2e_client_crop "$E2E_DIR/before.png" "$play_button" "$E2E_DIR/play-before.png"
 
 e2e_record "$E2E_DIR/heard.raw"
 sleep 0.5
-xdotool mousemove $((client_x + 18)) $((client_y + 72)) click 1
+xdotool mousemove $((CLIENT_X + 18)) $((CLIENT_Y + 72)) click 1
 sleep 1
 e2e_shot "$E2E_DIR/playing.png"
-crop "$E2E_DIR/playing.png" "$panel" "$E2E_DIR/panel-playing.png"
+e2e_client_crop "$E2E_DIR/playing.png" "$panel" "$E2E_DIR/panel-playing.png"
 e2e_same "$E2E_DIR/panel-before.png" "$E2E_DIR/panel-playing.png" && fail "the display did not change on Play"
 
 # Three tracks of two seconds; then the display returns to where it started.
 sleep 5
 for _ in $(seq 40); do
     e2e_shot "$E2E_DIR/after.png"
-    crop "$E2E_DIR/after.png" "$panel" "$E2E_DIR/panel-after.png"
+    e2e_client_crop "$E2E_DIR/after.png" "$panel" "$E2E_DIR/panel-after.png"
     e2e_same "$E2E_DIR/panel-before.png" "$E2E_DIR/panel-after.png" && break
     sleep 0.25
 done
 e2e_same "$E2E_DIR/panel-before.png" "$E2E_DIR/panel-after.png" || fail "the display did not return to Stopped, track 01"
-crop "$E2E_DIR/after.png" "$play_button" "$E2E_DIR/play-after.png"
+e2e_client_crop "$E2E_DIR/after.png" "$play_button" "$E2E_DIR/play-after.png"
 e2e_same "$E2E_DIR/play-before.png" "$E2E_DIR/play-after.png" || fail "the Play button is not back"
 sleep 1.5 # what the sound server still holds reaches the recording
 e2e_stop_recording

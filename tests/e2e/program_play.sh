@@ -11,26 +11,18 @@ printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
 seconds=2
 "$tool" make "$E2E_DIR" 4 $seconds
 "$tool" join "$E2E_DIR/disc.bin" $seconds "$E2E_DIR/program.bin" 3 1
-# The index knows this disc (8 seconds long), so that no CD Index dialog asks for its titles.
-{
-    printf '%s\0' 8 "Four Tracks" 4 One Two Three Four
-    printf '\001'
-} >"$E2E_DIR/cdlist.idx"
+# The index knows this disc of 8 seconds, so that no CD Index dialog asks for its titles.
+e2e_index_disc 8 "Four Tracks" One Two Three Four
 
 e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
 e2e_geometry
-client_x=$((WX + 1)) client_y=$((WY + 20))
 play_button="2 58 33 29"
-crop() { # crop SHOT "X Y W H" OUT: a part of the client area
-    set -- "$1" $2 "$3"
-    e2e_crop "$1" $((client_x + $2)) $((client_y + $3)) "$4" "$5" "$6"
-}
 sleep 1 # let the output settle before anything is played
 e2e_shot "$E2E_DIR/before.png"
-crop "$E2E_DIR/before.png" "$play_button" "$E2E_DIR/play-before.png"
+e2e_client_crop "$E2E_DIR/before.png" "$play_button" "$E2E_DIR/play-before.png"
 
 # The P button: the middle one of the three small buttons at the right.
-xdotool mousemove $((client_x + WW - 14)) $((client_y + 44)) click 1
+xdotool mousemove $((CLIENT_X + WW - 14)) $((CLIENT_Y + 44)) click 1
 dialog=""
 for _ in $(seq 50); do
     dialog=$(xdotool search --name '^Program CD$' 2>/dev/null | head -n 1) || true
@@ -66,7 +58,7 @@ xdotool search --name '^Program CD$' >/dev/null 2>&1 && fail "the dialog did not
 sleep $((2 * seconds))
 for _ in $(seq 40); do
     e2e_shot "$E2E_DIR/after.png"
-    crop "$E2E_DIR/after.png" "$play_button" "$E2E_DIR/play-after.png"
+    e2e_client_crop "$E2E_DIR/after.png" "$play_button" "$E2E_DIR/play-after.png"
     e2e_same "$E2E_DIR/play-before.png" "$E2E_DIR/play-after.png" && break
     sleep 0.25
 done
