@@ -37,7 +37,7 @@ void ProgramCommand::run()
         playEventSound(kPlaySound);
         engine.playMode = Programmed;
         startEntry(engine, 1);
-        // Whatever the play's result: the program is set and Play would only start it again.
+        // Also after a refused play, as Previous and Next do: the program stands either way.
         m_window.showPauseButton();
     }
     m_window.refreshReadouts(true);
