@@ -8,6 +8,7 @@ e2e_setup "$1"
 e2e_pulse
 printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
 e2e_start QUIBREL_CDROM=demo
+e2e_dismiss_cd_index
 e2e_geometry
 sleep 1
 xdotool mousemove $((WX + 1 + 18)) $((WY + 20 + 72)) click 1

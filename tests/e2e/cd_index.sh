@@ -7,19 +7,8 @@ source "$(dirname "$0")/common.bash"
 e2e_setup "$1"
 printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
 
-# wait_window NAME: the id of the first window of that name, within 10 s.
-wait_window() {
-    local id=""
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    fail "no window named $1 appeared"
-}
-
 e2e_start QUIBREL_CDROM=demo
-dialog=$(wait_window '^CD Index$')
+dialog=$(e2e_wait_window '^CD Index$')
 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
 xdotool type --delay 20 "Night Music"
 xdotool key Tab
@@ -58,11 +47,7 @@ case "$record" in
 *) fail "unexpected record: $record" ;;
 esac
 # The dialog has gone and the player goes on.
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^CD Index$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^CD Index$' >/dev/null 2>&1 && fail "the dialog stayed open"
+e2e_wait_gone '^CD Index$'
 e2e_shot "$E2E_DIR/named.png"
 
 xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true

@@ -55,6 +55,36 @@ e2e_start() {
     sleep 0.5 # first paint
 }
 
+# e2e_wait_window NAME: prints the id of the first shown window whose name matches, within 10 s.
+e2e_wait_window() {
+    local id=""
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    fail "no window named $1 appeared"
+}
+
+# e2e_wait_gone NAME: waits up to 5 s until no shown window's name matches.
+e2e_wait_gone() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the window $1 stayed"
+}
+
+# e2e_dismiss_cd_index: an unknown disc opens the CD Index dialog at start; closes it with
+# Escape, naming nothing.
+e2e_dismiss_cd_index() {
+    local dialog
+    dialog=$(e2e_wait_window '^CD Index$')
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key Escape
+    e2e_wait_gone '^CD Index$'
+}
+
 # e2e_wait_exit: waits up to 10 s for the program to end.
 e2e_wait_exit() {
     for _ in $(seq 100); do

@@ -12,6 +12,11 @@ printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
 e2e_index_disc 6 "Three Tracks" One Two Three # known: no CD Index dialog at start
 
 e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
+e2e_dismiss_cd_index
+# Closing the dialog gives the window the focus, on its first button, Play. Tab moves it on, as
+# the click on Play will, so that the Play button looks alike before and after playing.
+xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+xdotool key Tab
 e2e_geometry
 # The line height is 16, so the button row is at 58.
 panel="0 0 $((WW - 30)) 56"

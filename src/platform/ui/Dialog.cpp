@@ -230,7 +230,8 @@ int Dialog::execute()
             m_owner->show();
             placeOverOwner();
         }
-        setWindowModality(Qt::ApplicationModal);
+        // Modal to its owner's windows only: the help viewer beside it stays usable.
+        setWindowModality(Qt::WindowModal);
         show();
         raise();
         activateWindow();

@@ -46,7 +46,8 @@
 // The run: execute() builds the controls, gives the focus to the first tab stop, runs
 // setupWindow(), shows the dialog over its owner (showing an owner not yet shown) and runs a nested
 // event loop until a handler calls endDialog() (or ok() / cancel()). The owner goes on receiving
-// its timer ticks and posted messages meanwhile; only input to other windows is blocked.
+// its timer ticks and posted messages meanwhile; only input to the owner and its owners is
+// blocked, so that the help viewer stays usable.
 //
 // The keyboard: Tab and Shift+Tab walk the tab stops in template order; Enter sends the
 // default command (the BS_DEFPUSHBUTTON control's id, else 1) unless the focus is on a push

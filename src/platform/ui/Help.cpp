@@ -1,12 +1,12 @@
-// The one viewer lives as a child window of the program's top window, so that it goes away
-// with the program at the latest; HELP_QUIT closes it earlier.
+// The one viewer is a window of no owner, like the separate help program of old: it stays
+// usable while a modal dialog blocks the windows of the program. It deletes itself when closed;
+// the program closes it with HELP_QUIT at its end.
 #include "platform/ui/Help.h"
 
 #include "platform/profile/AtomicFile.h"
 #include "platform/system/Process.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MessageTarget.h"
 
 #include <QPointer>
 
@@ -19,14 +19,6 @@ namespace {
     {
         static QPointer<HelpViewer> open;
         return open;
-    }
-
-    QWidget* topWindowOf(WindowHandle owner)
-    {
-        auto* widget = dynamic_cast<QWidget*>(MessageTarget::fromHandle(owner));
-        while (widget && widget->parentWidget())
-            widget = widget->parentWidget();
-        return widget;
     }
 
     std::string helpPath(const std::string& file)
@@ -55,7 +47,7 @@ bool winHelp(WindowHandle owner, const std::string& file, unsigned command, unsi
         return false;
     }
     if (!viewer()) {
-        viewer() = new HelpViewer(topWindowOf(owner)); // a child of the program's top window
+        viewer() = new HelpViewer(nullptr); // owned by itself: deleted on close
         viewer()->setAttribute(Qt::WA_DeleteOnClose);
     }
     // Read afresh each time, so that the viewer always shows the file as it is.

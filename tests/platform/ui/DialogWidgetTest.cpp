@@ -306,6 +306,7 @@ public:
 
 TEST(Dialog, TheOwnerKeepsItsTicksAndMessagesDuringTheModalRun)
 {
+    setDialogScript({}); // the real modal run
     Counter owner;
     owner.moveWindow(0, 0, 300, 200);
     owner.show();
