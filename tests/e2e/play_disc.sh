@@ -9,7 +9,6 @@ tool="$(dirname "$1")/tests/disc_image"
 e2e_pulse
 printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
 "$tool" make "$E2E_DIR" 3 2
-e2e_index_disc 6 "Three Tracks" One Two Three # known: no CD Index dialog at start
 
 e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
 e2e_dismiss_cd_index

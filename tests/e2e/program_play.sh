@@ -23,16 +23,9 @@ e2e_client_crop "$E2E_DIR/before.png" "$play_button" "$E2E_DIR/play-before.png"
 
 # The P button: the middle one of the three small buttons at the right.
 xdotool mousemove $((CLIENT_X + WW - 14)) $((CLIENT_Y + 44)) click 1
-dialog=""
-for _ in $(seq 50); do
-    dialog=$(xdotool search --name '^Program CD$' 2>/dev/null | head -n 1) || true
-    [ -n "$dialog" ] && break
-    sleep 0.1
-done
-[ -n "$dialog" ] || fail "the Program CD dialog did not open"
+dialog=$(e2e_wait_window '^Program CD$')
 eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/D/')"
 sleep 0.5 # first paint
-e2e_shot "$E2E_DIR/dialog.png"
 # Dialog units to screen pixels, from the dialog's client size (187 x 154 units).
 frame=4 caption=22 # the modal frame and the caption bar
 dx() { echo $((DX + frame + ($1) * (DWIDTH - 2 * frame) / 187)); }
@@ -48,11 +41,7 @@ xdotool mousemove $add_button click 1
 e2e_record "$E2E_DIR/heard.raw"
 sleep 0.5
 xdotool mousemove "$(dx 167)" "$(dy 14)" click 1
-for _ in $(seq 50); do
-    xdotool search --name '^Program CD$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --name '^Program CD$' >/dev/null 2>&1 && fail "the dialog did not close on OK"
+e2e_wait_gone '^Program CD$'
 
 # Two tracks of two seconds; then the Play button is back.
 sleep $((2 * seconds))
