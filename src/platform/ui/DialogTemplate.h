@@ -71,7 +71,7 @@ struct ControlTemplate {
 
 enum class DialogFont {
     System, // the main window's display font
-    Small, // 8 pt "MS Sans Serif" in the resources; DejaVu Sans 8 pt here
+    Small, // the templates' small 8-point font: DejaVu Sans at 8 points
 };
 
 struct DialogTemplate {
