@@ -4,6 +4,7 @@
 
 #include "engine/DeviceStatus.h"
 #include "engine/DiscEngine.h"
+#include "engine/PlayTexts.h"
 #include "platform/mci/Mci.h"
 #include "platform/ui/BitmapButton.h"
 #include "platform/ui/StaticText.h"
@@ -98,8 +99,8 @@ void PlayerWindow::refreshReadouts(bool full)
         setReadout(kNumberReadout, padded(number));
         setReadout(kDiscTitleReadout, titleText(engine, 0));
         setReadout(kTrackTitleReadout, titleText(engine, engine.currentTrack));
-        setReadout(kStatusReadout, textOf(kStatusTexts, engine.playState));
-        setReadout(kModeReadout, textOf(kModeTexts, engine.playMode));
+        setReadout(kStatusReadout, textOf(kPlayStateTexts, engine.playState));
+        setReadout(kModeReadout, textOf(kPlayModeReadouts, engine.playMode));
         setReadout(kRepeatReadout, engine.repeatOn ? "[R]" : "");
         if (!engine.animatedIcons)
             engine.iconFrame = 0;

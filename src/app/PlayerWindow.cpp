@@ -17,6 +17,9 @@
 #include "platform/ui/SystemMetrics.h"
 #include "playback/TransportCommands.h"
 #include "resources/Resources.h"
+#include "playback/DiscInfoDialog.h"
+#include "playback/JumpCommand.h"
+#include "playback/JumpDialog.h"
 #include "settings/SettingsFile.h"
 #include "settings/SetupDialog.h"
 #include "settings/VolumeDialog.h"
@@ -72,8 +75,8 @@ PlayerWindow::PlayerWindow()
             textWidths[id - kReadoutIdBase] = std::max(textWidths[id - kReadoutIdBase],
                 metrics.horizontalAdvance(QString::fromLatin1(text)));
     };
-    widenTo(kStatusReadout, kStatusTexts);
-    widenTo(kModeReadout, kModeTexts);
+    widenTo(kStatusReadout, kPlayStateTexts);
+    widenTo(kModeReadout, kPlayModeReadouts);
     textHeight = metrics.height();
 
     const FullLayout layout = computeFullLayout(textWidths, textHeight,
@@ -246,6 +249,10 @@ void PlayerWindow::toggleCompact() { CompactMode(*this).toggle(); }
 
 void PlayerWindow::onTimer(int) { pollTick(); }
 
+void PlayerWindow::runJumpDialog() { JumpCommand(*this).run(); }
+
+void PlayerWindow::runDiscInfoDialog() { DiscInfoDialog::runModal(*this); }
+
 void PlayerWindow::onMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t)
 {
     if (message == mci::MM_MCINOTIFY)
@@ -260,18 +267,12 @@ void PlayerWindow::runCdIndexDialog()
     dialog.execute();
 }
 
-// FIXME: the Disc Info dialog is still to come; until it does, nothing opens.
-void PlayerWindow::runDiscInfoDialog() { }
-
 void PlayerWindow::runVolumeDialog()
 {
     VolumeDialog(this).execute();
     // The bar shows the level the dialog left, also where the dialog covered it.
     invalidateClient(barRect.toQRect());
 }
-
-// FIXME: the Jump dialog is still to come; until it does, nothing opens.
-void PlayerWindow::runJumpDialog() { }
 
 void PlayerWindow::runAboutDialog() { about::runAboutBox(*this); }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/PlayerLayout.h"
+#include "engine/PlayTexts.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Window.h"
 
@@ -55,10 +56,6 @@ constexpr int kLastReadout = kRepeatReadout;
 constexpr int kReadoutIdBase = kPanel;
 constexpr int kButtonIdBase = 100;
 
-// What the status and mode readouts show, by playState and playMode.
-constexpr std::array<const char*, 4> kStatusTexts { "Stopped", "Paused", "Playing", "No Disc" };
-constexpr std::array<const char*, 3> kModeTexts { "[N]", "[S]", "[P]" };
-
 // Window commands of the system menu.
 constexpr int kHelpCommand = 998;
 constexpr int kSetupCommand = 120;
@@ -99,6 +96,10 @@ public:
     // The device's completion notice for a play.
     void endOfTrack(std::uintptr_t code);
 
+    // The play-order dialogs that open from the window menu and the mouse.
+    void runDiscInfoDialog();
+    void runJumpDialog();
+
     std::int16_t x1 = 0;
     std::int16_t x2 = 0;
     std::int16_t y1 = 0;
@@ -117,6 +118,7 @@ public:
     // Handlers.
     void onCommand(int id) override;
     void onSysCommand(int id) override;
+    void onDoubleClick(Qt::MouseButton button, platform::MouseArea area, QPoint clientPos) override;
     void onTimer(int timerId) override;
     void onMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
     void onDoubleClick(Qt::MouseButton button, platform::MouseArea area, QPoint) override;

@@ -6,6 +6,7 @@
 
 #include "engine/DiscEngine.h"
 #include "platform/mci/Mci.h"
+#include "playback/ProgramCommand.h"
 #include "settings/EventSounds.h"
 
 using namespace platform;
@@ -39,6 +40,8 @@ void TransportCommands::command(int id)
         return volumeUpCommand();
     case kShuffleButton:
         return shuffleCommand();
+    case kProgramButton:
+        return ProgramCommand(*this).run();
     case kRepeatButton:
         return repeatCommand();
     default:

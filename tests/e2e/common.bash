@@ -135,6 +135,15 @@ e2e_geometry() {
     eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW" | sed 's/^/W/')"
     WW=$WWIDTH
     WH=$WHEIGHT
+    CLIENT_X=$((WX + 1)) CLIENT_Y=$((WY + 20))
+}
+
+# e2e_geometry also sets CLIENT_X CLIENT_Y, where the main window's client area starts on the
+# screen: below the caption bar, inside the border.
+# e2e_client_crop SHOT "X Y W H" OUT: a part of the client area of a screenshot.
+e2e_client_crop() {
+    set -- "$1" $2 "$3"
+    e2e_crop "$1" $((CLIENT_X + $2)) $((CLIENT_Y + $3)) "$4" "$5" "$6"
 }
 
 # e2e_wait_size W H: waits until the program's window has that size (W "" for any width).
@@ -181,6 +190,15 @@ e2e_count() {
 # e2e_ini KEY: the value of a key of QBREL.INI, or nothing.
 e2e_ini() {
     grep -i "^$1=" "$E2E_DIR/QBREL.INI" | head -n 1 | cut -d= -f2 | tr -d '\r'
+}
+
+# e2e_index_disc DISC_ID TITLE TRACK_TITLE...: writes cdlist.idx with the record of one disc, so
+# that a disc of that length (in seconds) is known at start and no CD Index dialog opens.
+e2e_index_disc() {
+    {
+        printf '%s\0' "$1" "$2" $(($# - 2)) "${@:3}"
+        printf '\001'
+    } >"$E2E_DIR/cdlist.idx"
 }
 
 # e2e_pulse: starts a private PulseAudio server with a null sink named quibrel_null as the

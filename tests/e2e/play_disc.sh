@@ -12,14 +12,10 @@ xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
 xdotool key Tab
 panel="0 0 $((WW - 30)) 56"
 play_button="2 58 33 29"
-crop() { # crop SHOT "X Y W H" OUT: a part of the client area
-    set -- "$1" $2 "$3"
-    e2e_crop "$1" $((client_x + $2)) $((client_y + $3)) "$4" "$5" "$6"
-}
 sleep 1 # let the output settle before anything is played
 e2e_shot "$E2E_DIR/before.png"
-crop "$E2E_DIR/before.png" "$panel" "$E2E_DIR/panel-before.png"
-crop "$E2E_DIR/before.png" "$play_button" "$E2E_DIR/play-before.png"
+e2e_client_crop "$E2E_DIR/before.png" "$panel" "$E2E_DIR/panel-before.png"
+e2e_client_crop "$E2E_DIR/before.png" "$play_button" "$E2E_DIR/play-before.png"
 
 e2e_record "$E2E_DIR/heard.raw"
 e2e_wait_recording "$E2E_DIR/heard.raw"
@@ -27,19 +23,19 @@ e2e_load 2
 xdotool mousemove $((client_x + 18)) $((client_y + 72)) click 1
 sleep 1
 e2e_shot "$E2E_DIR/playing.png"
-crop "$E2E_DIR/playing.png" "$panel" "$E2E_DIR/panel-playing.png"
+e2e_client_crop "$E2E_DIR/playing.png" "$panel" "$E2E_DIR/panel-playing.png"
 e2e_same "$E2E_DIR/panel-before.png" "$E2E_DIR/panel-playing.png" && fail "the display did not change on Play"
 
 # Three tracks of two seconds; then the display returns to where it started.
 sleep 5
 for _ in $(seq 40); do
     e2e_shot "$E2E_DIR/after.png"
-    crop "$E2E_DIR/after.png" "$panel" "$E2E_DIR/panel-after.png"
+    e2e_client_crop "$E2E_DIR/after.png" "$panel" "$E2E_DIR/panel-after.png"
     e2e_same "$E2E_DIR/panel-before.png" "$E2E_DIR/panel-after.png" && break
     sleep 0.25
 done
 e2e_same "$E2E_DIR/panel-before.png" "$E2E_DIR/panel-after.png" || fail "the display did not return to Stopped, track 01"
-crop "$E2E_DIR/after.png" "$play_button" "$E2E_DIR/play-after.png"
+e2e_client_crop "$E2E_DIR/after.png" "$play_button" "$E2E_DIR/play-after.png"
 e2e_same "$E2E_DIR/play-before.png" "$E2E_DIR/play-after.png" || fail "the Play button is not back"
 sleep 1.5 # what the sound server still holds reaches the recording
 e2e_stop_recording

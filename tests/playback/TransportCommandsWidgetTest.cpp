@@ -40,21 +40,6 @@ protected:
             engine->playOrder[k] = static_cast<std::uint8_t>(k);
         engine->orderCount = 12;
     }
-    void program(std::vector<int> tracks)
-    {
-        engine->playMode = Programmed;
-        engine->orderCount = static_cast<std::uint8_t>(tracks.size());
-        for (std::size_t k = 0; k < tracks.size(); ++k)
-            engine->playOrder[k + 1] = static_cast<std::uint8_t>(tracks[k]);
-    }
-    // The tracks the fake device was asked to play since the last look.
-    std::vector<std::uint32_t> playedTracks()
-    {
-        std::vector<std::uint32_t> tracks;
-        for (const auto& call : takePlays())
-            tracks.push_back(call.from);
-        return tracks;
-    }
 };
 
 TEST_F(Transport, LastTrackEndsWithStopAndRewindWithoutRepeat)

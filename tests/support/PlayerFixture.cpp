@@ -3,6 +3,7 @@
 
 #include "platform/system/Process.h"
 #include "platform/ui/BitmapButton.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/SystemMetrics.h"
 
@@ -19,12 +20,16 @@ PlayerFixture::PlayerFixture()
         boxes.push_back(call);
         return platform::IDOK;
     });
+    // A dialog that opens by itself (the CD Index dialog for the unknown test disc) is cancelled;
+    // tests of dialogs install their own script.
+    platform::setDialogScript([](platform::Dialog&) { return platform::IDCANCEL; });
 }
 
 PlayerFixture::~PlayerFixture()
 {
     window.reset();
     platform::setMessageBoxScript({});
+    platform::setDialogScript({});
     platform::setScreenSizeForTests(0, 0);
 }
 
@@ -56,6 +61,22 @@ std::vector<MciCall> PlayerFixture::takePlays()
             plays.push_back(call);
     device.calls.clear();
     return plays;
+}
+
+std::vector<std::uint32_t> PlayerFixture::playedTracks()
+{
+    std::vector<std::uint32_t> tracks;
+    for (const auto& call : takePlays())
+        tracks.push_back(call.from);
+    return tracks;
+}
+
+void PlayerFixture::program(const std::vector<int>& tracks)
+{
+    engine->playMode = Programmed;
+    engine->orderCount = static_cast<std::uint8_t>(tracks.size());
+    for (std::size_t k = 0; k < tracks.size(); ++k)
+        engine->playOrder[k + 1] = static_cast<std::uint8_t>(tracks[k]);
 }
 
 void PlayerFixture::writeFile(const std::string& name, const std::string& contents)

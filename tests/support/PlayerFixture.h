@@ -28,6 +28,10 @@ protected:
     bool enabled(int buttonId) const;
     // Plays of the fake device since the last call, as (from, to, flags).
     std::vector<MciCall> takePlays();
+    // The tracks those plays started from, taken the same way.
+    std::vector<std::uint32_t> playedTracks();
+    // Puts the player in programmed mode with this program.
+    void program(const std::vector<int>& tracks);
     void writeFile(const std::string& name, const std::string& contents);
 
     TempDir dir;

@@ -6,6 +6,9 @@
 //                                        every 10 seconds
 //   disc_image pitches RECORDING         the tone steps heard in a raw recording, in order:
 //                                        0 for 200 Hz, 1 for 300 Hz, ...
+//   disc_image join BIN SECONDS OUT TRACK...
+//                                        writes OUT: the named tracks of BIN (of SECONDS each)
+//                                        one after the other, as a program plays them
 //   disc_image compare BIN RECORDING [FROM_SECOND]
 //                                        whether a raw recording (16-bit stereo) holds BIN from
 //                                        FROM_SECOND to its end without a gap, and nothing else
@@ -268,6 +271,22 @@ int ending(const char* binPath, const char* recordingPath)
     }
     std::printf("disc_image: the last sound is the disc from frame %ld to its end\n", start);
     return 0;
+int join(const char* binPath, int seconds, const char* outPath, char** tracks, int count)
+{
+    const auto disc = readSamples(binPath);
+    const std::size_t trackSamples = std::size_t(seconds) * kFramesPerSecond * 2;
+    std::ofstream out(outPath, std::ios::binary);
+    for (int i = 0; i < count; ++i) {
+        const int track = std::atoi(tracks[i]);
+        const std::size_t start = std::size_t(track - 1) * trackSamples;
+        if (track < 1 || start + trackSamples > disc.size()) {
+            std::fprintf(stderr, "disc_image: no track %s in %s\n", tracks[i], binPath);
+            return 1;
+        }
+        out.write(reinterpret_cast<const char*>(disc.data() + start),
+            static_cast<std::streamsize>(trackSamples * 2));
+    }
+    return out ? 0 : 1;
 }
 
 }
@@ -280,6 +299,8 @@ int main(int argc, char** argv)
         return tone(argv[2], std::atoi(argv[3]));
     if (argc == 3 && !std::strcmp(argv[1], "pitches"))
         return pitches(argv[2]);
+    if (argc >= 6 && !std::strcmp(argv[1], "join"))
+        return join(argv[2], std::atoi(argv[3]), argv[4], argv + 5, argc - 5);
     if ((argc == 4 || argc == 5) && !std::strcmp(argv[1], "compare"))
         return compare(argv[2], argv[3], argc == 5 ? std::atoi(argv[4]) : 0);
     if (argc >= 4 && argc <= 6 && !std::strcmp(argv[1], "pieces"))
@@ -289,6 +310,6 @@ int main(int argc, char** argv)
         return ending(argv[2], argv[3]);
     std::fprintf(stderr,
         "usage: disc_image make DIR TRACKS SECONDS | tone DIR SECONDS | pitches RECORDING"
-        " | compare|pieces|ending BIN RECORDING ...\n");
+        " | join BIN SECONDS OUT TRACK... | compare|pieces|ending BIN RECORDING ...\n");
     return 2;
 }

@@ -1,0 +1,17 @@
+// The Program button's command: asks what to do with a program that is playing, runs the
+// Program dialog, and on its OK plays the new program from its first entry in programmed mode.
+#pragma once
+
+class PlayerWindow;
+
+class ProgramCommand {
+public:
+    explicit ProgramCommand(PlayerWindow& window);
+    void run();
+
+private:
+    PlayerWindow& m_window;
+};
+
+inline constexpr const char* kEditPlaylistQuestion
+    = "Edit current playlist? (\"No\" will return to sequential playback mode)";

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# A program played through a PulseAudio null sink: on a four-track image the user clicks P, picks
+# track 3 and Add, track 1 and Add in the "Program CD" dialog, and OK. The recording of the sink
+# holds track 3 and then track 1, and the player stops after them with the Play button back.
+source "$(dirname "$0")/common.bash"
+e2e_setup "$1"
+tool="$(dirname "$1")/tests/disc_image"
+[ -x "$tool" ] || fail "$tool is not built"
+e2e_pulse
+printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
+seconds=2
+"$tool" make "$E2E_DIR" 4 $seconds
+"$tool" join "$E2E_DIR/disc.bin" $seconds "$E2E_DIR/program.bin" 3 1
+# The index knows this disc of 8 seconds, so that no CD Index dialog asks for its titles.
+e2e_index_disc 8 "Four Tracks" One Two Three Four
+
+e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
+e2e_geometry
+play_button="2 58 33 29"
+sleep 1 # let the output settle before anything is played
+e2e_shot "$E2E_DIR/before.png"
+e2e_client_crop "$E2E_DIR/before.png" "$play_button" "$E2E_DIR/play-before.png"
+
+# The P button: the middle one of the three small buttons at the right.
+xdotool mousemove $((CLIENT_X + WW - 14)) $((CLIENT_Y + 44)) click 1
+dialog=$(e2e_wait_window '^Program CD$')
+eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/D/')"
+sleep 0.5 # first paint
+# Dialog units to screen pixels, from the dialog's client size (187 x 154 units).
+frame=4 caption=22 # the modal frame and the caption bar
+dx() { echo $((DX + frame + ($1) * (DWIDTH - 2 * frame) / 187)); }
+dy() { echo $((DY + frame + caption + ($1) * (DHEIGHT - 2 * frame - caption) / 154)); }
+row_height=17 # a list line of the display font
+available_row() { echo $(($(dy 30) + 2 + ($1 - 1) * row_height + row_height / 2)); }
+add_button="$(dx 27) $(dy 84)"
+xdotool mousemove "$(dx 40)" "$(available_row 3)" click 1
+xdotool mousemove $add_button click 1
+xdotool mousemove "$(dx 40)" "$(available_row 1)" click 1
+xdotool mousemove $add_button click 1
+
+e2e_record "$E2E_DIR/heard.raw"
+sleep 0.5
+xdotool mousemove "$(dx 167)" "$(dy 14)" click 1
+e2e_wait_gone '^Program CD$'
+
+# Two tracks of two seconds; then the Play button is back.
+sleep $((2 * seconds))
+for _ in $(seq 40); do
+    e2e_shot "$E2E_DIR/after.png"
+    e2e_client_crop "$E2E_DIR/after.png" "$play_button" "$E2E_DIR/play-after.png"
+    e2e_same "$E2E_DIR/play-before.png" "$E2E_DIR/play-after.png" && break
+    sleep 0.25
+done
+e2e_same "$E2E_DIR/play-before.png" "$E2E_DIR/play-after.png" || fail "the player did not stop after the program"
+sleep 1.5 # what the sound server still holds reaches the recording
+e2e_stop_recording
+"$tool" compare "$E2E_DIR/program.bin" "$E2E_DIR/heard.raw" || fail "the recording is not tracks 3 and 1"
+echo "program_play: ok"
