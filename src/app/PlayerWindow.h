@@ -96,10 +96,6 @@ public:
     // The device's completion notice for a play.
     void endOfTrack(std::uintptr_t code);
 
-    // The play-order dialogs that open from the window menu and the mouse.
-    void runDiscInfoDialog();
-    void runJumpDialog();
-
     std::int16_t x1 = 0;
     std::int16_t x2 = 0;
     std::int16_t y1 = 0;
@@ -118,7 +114,6 @@ public:
     // Handlers.
     void onCommand(int id) override;
     void onSysCommand(int id) override;
-    void onDoubleClick(Qt::MouseButton button, platform::MouseArea area, QPoint clientPos) override;
     void onTimer(int timerId) override;
     void onMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
     void onDoubleClick(Qt::MouseButton button, platform::MouseArea area, QPoint) override;
@@ -128,7 +123,7 @@ public:
     void paintClient(QPainter& painter, const QRect& dirty) override;
     void onDestroy() override;
 
-    // Dialogs and help that open from here; each arrives with its own dialog.
+    // Dialogs and help that open from here.
     void runSetupDialog();
     void runCdIndexDialog();
     void runDiscInfoDialog();

@@ -41,7 +41,7 @@ void TransportCommands::command(int id)
     case kShuffleButton:
         return shuffleCommand();
     case kProgramButton:
-        return ProgramCommand(*this).run();
+        return ProgramCommand(m_window).run();
     case kRepeatButton:
         return repeatCommand();
     default:

@@ -271,6 +271,8 @@ int ending(const char* binPath, const char* recordingPath)
     }
     std::printf("disc_image: the last sound is the disc from frame %ld to its end\n", start);
     return 0;
+}
+
 int join(const char* binPath, int seconds, const char* outPath, char** tracks, int count)
 {
     const auto disc = readSamples(binPath);
