@@ -25,10 +25,11 @@ int main(int argc, char** argv)
     const auto device = mci::createCdAudioDevice();
     mci::setDriver(device.get());
     DiscImageDrop::restoreSource(fileDir() + "QBREL.INI");
-    PlayerApp app;
     // A request to end (kill, Ctrl+C, a closed terminal) ends as a close of the window does:
-    // the window's place is saved and autostop is honoured.
+    // the window's place is saved and autostop is honoured, also while a dialog of the set-up
+    // is open.
     const platform::TerminationSignals endRequests([](int) { PlayerApp::quit(); });
+    PlayerApp app;
     const DiscImageDrop drops(app.window());
     RemoteControl remote(app.window());
     const desktop::MprisService mediaControls(remote, "quibrel", "Quibrel", "quibrel");

@@ -8,23 +8,22 @@
 PlayerApp::PlayerApp()
     : m_window(std::make_unique<PlayerWindow>())
 {
-    m_window->setUp();
-    m_window->show();
-}
-
-PlayerApp::~PlayerApp() = default;
-
-int PlayerApp::run()
-{
     s_running = this;
-    const int result = QApplication::exec();
-    s_running = nullptr;
-    return result;
+    m_window->setUp();
+    if (!m_quitting)
+        m_window->show();
 }
+
+PlayerApp::~PlayerApp() { s_running = nullptr; }
+
+int PlayerApp::run() { return m_quitting ? 0 : QApplication::exec(); }
 
 void PlayerApp::quit()
 {
-    if (s_running)
+    if (s_running && !s_running->m_quitting) {
+        s_running->m_quitting = true;
         s_running->m_window->close();
-    QApplication::quit();
+    }
+    // Leaves every loop that runs, a dialog's too.
+    QApplication::exit(0);
 }

@@ -66,6 +66,7 @@ e2e_play_image() {
     e2e_pulse
     printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
     "$DISC_IMAGE" make "$E2E_DIR" "$2" "$3"
+    e2e_index_image "$2" "$3"
     e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
     e2e_geometry
     # Client coordinates start below the caption; with lines of 16 the button row is at 58.
@@ -199,6 +200,14 @@ e2e_index_disc() {
         printf '%s\0' "$1" "$2" $(($# - 2)) "${@:3}"
         printf '\001'
     } >"$E2E_DIR/cdlist.idx"
+}
+
+# e2e_index_image TRACKS SECONDS: makes a generated image of TRACKS tracks of SECONDS each known
+# to cdlist.idx under the titles an unknown disc shows, so that no CD Index dialog opens at start.
+e2e_index_image() {
+    local titles=() i
+    for i in $(seq "$1"); do titles+=("Track $i"); done
+    e2e_index_disc $(($1 * $2)) Unknown "${titles[@]}"
 }
 
 # e2e_pulse: starts a private PulseAudio server with a null sink named quibrel_null as the

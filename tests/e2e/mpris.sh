@@ -54,6 +54,8 @@ announced() { # announced PROPERTY TEXT: a PropertiesChanged signal carried the 
 seeks_are() { [ "$(grep -c 'member=Seeked' "$E2E_DIR/signals.log")" -eq "$1" ]; }
 
 e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
+# The disc is unknown to the index: the CD Index dialog opens first, with the CD-Text titles.
+e2e_dismiss_cd_index
 wait_for "the player did not take its name on the bus" \
     dbus-send --session --print-reply --dest=$name $path org.freedesktop.DBus.Peer.Ping
 get Identity org.mpris.MediaPlayer2 | grep -q '"Quibrel"' || fail "Identity is $(get Identity org.mpris.MediaPlayer2)"

@@ -5,11 +5,6 @@
 # rewound: the display is as it was before Play, the Play button is back.
 source "$(dirname "$0")/common.bash"
 e2e_play_image "$1" 3 2
-e2e_dismiss_cd_index
-# Closing the dialog gives the window the focus, on its first button, Play. Tab moves it on, as
-# the click on Play will, so that the Play button looks alike before and after playing.
-xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
-xdotool key Tab
 panel="0 0 $((WW - 30)) 56"
 play_button="2 58 33 29"
 sleep 1 # let the output settle before anything is played

@@ -11,6 +11,7 @@ tool="$(dirname "$1")/tests/disc_image"
 e2e_pulse
 printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
 "$tool" tone "$E2E_DIR" 60
+e2e_index_image 1 60
 
 e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
 e2e_geometry
