@@ -7,19 +7,15 @@ set(QUIBREL_PROGRAM_DIR lib/quibrel)
 
 install(TARGETS quibrel RUNTIME DESTINATION ${QUIBREL_PROGRAM_DIR})
 
-# The help file, the three wave files and the sound applet are made by their own targets into
-# the build directory, beside the program; whichever of them a build lacks is left out.
+# The help file, the three wave files and the sound applet stand beside the program, where it
+# looks for them.
 install(FILES
     ${CMAKE_BINARY_DIR}/quibrel.hlp
     ${CMAKE_BINARY_DIR}/lazer.wav
     ${CMAKE_BINARY_DIR}/click.wav
     ${CMAKE_BINARY_DIR}/boing.wav
-    DESTINATION ${QUIBREL_PROGRAM_DIR} OPTIONAL)
-if(TARGET quibrel-sounds)
-    install(TARGETS quibrel-sounds RUNTIME DESTINATION ${QUIBREL_PROGRAM_DIR})
-else()
-    install(PROGRAMS ${CMAKE_BINARY_DIR}/quibrel-sounds DESTINATION ${QUIBREL_PROGRAM_DIR} OPTIONAL)
-endif()
+    DESTINATION ${QUIBREL_PROGRAM_DIR})
+install(TARGETS quibrel-sounds RUNTIME DESTINATION ${QUIBREL_PROGRAM_DIR})
 
 # The command is a relative link, so that the program finds its directory through it and the
 # tree can be moved (the package is staged in another place than it lands).

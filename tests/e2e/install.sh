@@ -13,11 +13,10 @@ cmake --install "$build" --prefix "$prefix" >"$E2E_DIR/install.log" 2>&1 || fail
 
 [ -x "$lib/quibrel" ] || fail "no program in lib/quibrel"
 [ "$(readlink -f "$prefix/bin/quibrel")" = "$(readlink -f "$lib/quibrel")" ] || fail "bin/quibrel does not lead to the program"
-for f in quibrel.hlp lazer.wav click.wav boing.wav quibrel-sounds; do
-    if [ -e "$build/$f" ]; then
-        [ -e "$lib/$f" ] || fail "$f was built but not installed beside the program"
-    fi
+for f in quibrel.hlp lazer.wav click.wav boing.wav; do
+    cmp -s "$build/$f" "$lib/$f" || fail "$f is not installed beside the program"
 done
+[ -x "$lib/quibrel-sounds" ] || fail "the sound applet is not installed beside the program"
 entry="$prefix/share/applications/quibrel.desktop"
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 grep -qx 'Categories=AudioVideo;Audio;Player;' "$entry" || fail "desktop entry categories"
