@@ -33,7 +33,7 @@ for place in 5 2 5 2 5 2 5 2; do
     sleep 0.1
 done
 wait_stopped 20
-sleep 0.5 # the last frames reach the recording
+e2e_wait_recorded "$E2E_DIR/clicks.raw" 0.5
 e2e_stop_recording
 "$DISC_IMAGE" ending "$E2E_DIR/disc.bin" "$E2E_DIR/clicks.raw" || fail "after the clicks the disc was not heard to its end"
 
@@ -46,7 +46,7 @@ e2e_pulse
 e2e_record "$E2E_DIR/restart.raw"
 e2e_wait_recording "$E2E_DIR/restart.raw"
 wait_stopped 15
-sleep 0.5
+e2e_wait_recorded "$E2E_DIR/restart.raw" 0.5
 e2e_stop_recording
 "$DISC_IMAGE" ending "$E2E_DIR/disc.bin" "$E2E_DIR/restart.raw" || fail "the sound did not come back after the server restarted"
 kill -0 "$E2E_PID" || fail "the program ended"

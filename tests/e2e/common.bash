@@ -265,6 +265,18 @@ e2e_wait_recording() {
     fail "the recording did not start"
 }
 
+# e2e_wait_recorded FILE SECONDS: waits until the recording has taken SECONDS more of the sink's
+# output, so that what the server still held when the player fell silent is in it; at most 10 s.
+e2e_wait_recorded() {
+    local want
+    want=$(awk -v now="$(stat -c %s "$1")" -v s="$2" 'BEGIN { printf "%d", now + s * 44100 * 4 }')
+    for _ in $(seq 200); do
+        [ "$(stat -c %s "$1")" -ge "$want" ] && return 0
+        sleep 0.05
+    done
+    fail "the recording $1 stopped growing"
+}
+
 e2e_stop_recording() {
     kill "$RECORD_PID" 2>/dev/null || true
     wait "$RECORD_PID" 2>/dev/null || true

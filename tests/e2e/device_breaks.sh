@@ -3,12 +3,13 @@
 # private PulseAudio null sink and is interrupted ten times at random places, going on each time
 # from where it stopped; the sink's monitor, its silences left out, must be the whole track in
 # order, not one frame repeated or lost at a break. Once resumed the way the player resumes, once
-# with a plain play.
+# with a plain play. Two busy loops keep both cores loaded all the while.
 source "$(dirname "$0")/common.bash"
 e2e_tools "$1"
 e2e_headless
 e2e_pulse
 "$DISC_IMAGE" make "$E2E_DIR" 1 8
+e2e_load 2
 
 for kind in pause stop; do
     e2e_record "$E2E_DIR/$kind.raw"
@@ -18,4 +19,5 @@ for kind in pause stop; do
     e2e_stop_recording
     "$DISC_IMAGE" pieces "$E2E_DIR/disc.bin" "$E2E_DIR/$kind.raw" 0 0 || fail "the recording with breaks ($kind) is not the disc"
 done
+e2e_unload
 echo "device_breaks: ok"

@@ -32,7 +32,7 @@ done
 e2e_same "$E2E_DIR/panel-before.png" "$E2E_DIR/panel-after.png" || fail "the display did not return to Stopped, track 01"
 e2e_client_crop "$E2E_DIR/after.png" "$play_button" "$E2E_DIR/play-after.png"
 e2e_same "$E2E_DIR/play-before.png" "$E2E_DIR/play-after.png" || fail "the Play button is not back"
-sleep 1.5 # what the sound server still holds reaches the recording
+e2e_wait_recorded "$E2E_DIR/heard.raw" 1.5
 e2e_stop_recording
 e2e_unload
 "$DISC_IMAGE" compare "$E2E_DIR/disc.bin" "$E2E_DIR/heard.raw" || fail "the recording is not the disc"

@@ -52,7 +52,7 @@ for _ in $(seq 40); do
     sleep 0.25
 done
 e2e_same "$E2E_DIR/play-before.png" "$E2E_DIR/play-after.png" || fail "the player did not stop after the program"
-sleep 1.5 # what the sound server still holds reaches the recording
+e2e_wait_recorded "$E2E_DIR/heard.raw" 1.5
 e2e_stop_recording
 "$tool" compare "$E2E_DIR/program.bin" "$E2E_DIR/heard.raw" || fail "the recording is not tracks 3 and 1"
 echo "program_play: ok"

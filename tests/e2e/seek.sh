@@ -53,7 +53,7 @@ xdotool mousemove $((client_x + 158)) $((client_y + 72)) mousedown 1
 sleep 1
 e2e_shot "$E2E_DIR/held.png"
 xdotool mousemove $((client_x + 60)) $((client_y + 10)) mouseup 1
-sleep 2 # the resumed play reaches the recording
+e2e_wait_recorded "$E2E_DIR/heard.raw" 2
 e2e_stop_recording
 steps=$("$tool" pitches "$E2E_DIR/heard.raw" | tr '\n' ' ')
 read -r -a heard <<<"$steps"
