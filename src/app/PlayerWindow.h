@@ -65,8 +65,6 @@ constexpr int kSmallFootprintCommand = 123;
 constexpr int kAboutCommand = 124;
 
 // The player's help, beside the program, and its topic for this window.
-constexpr const char* kHelpFile = "quibrel.hlp";
-constexpr unsigned long kMainWindowHelpTopic = 2;
 
 constexpr int kPollTimer = 1;
 constexpr int kPollIntervalMs = 1000;

@@ -86,7 +86,7 @@ void DiscIndexDialog::onCommand(int id)
         update();
         break;
     case kHelpCommand:
-        platform::winHelp(handle(), "quibrel.hlp", platform::HELP_CONTEXT, kHelpTopic);
+        platform::winHelp(handle(), kHelpFile, platform::HELP_CONTEXT, kHelpTopic);
         break;
     default:
         Dialog::onCommand(id); // 2: close without saving

@@ -92,6 +92,9 @@ std::string zeroPadText(std::int32_t value);
 // The directory of the program's own file, ending in '/'.
 std::string programDir();
 
+// The player's help file, beside the program.
+constexpr const char* kHelpFile = "quibrel.hlp";
+
 // Where QBREL.INI, cdlist.idx and cdlist.tmp lie: programDir() when the user may write there,
 // else the configuration directory beside WIN.INI. Ends in '/'.
 std::string fileDir();

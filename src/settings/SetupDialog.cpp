@@ -71,7 +71,7 @@ void SetupDialog::setupWindow() { m_handlers.setUp(); }
 void SetupDialog::onCommand(int id)
 {
     if (id == kHelpButton)
-        winHelp(handle(), "quibrel.hlp", HELP_CONTEXT, kSetupHelpTopic);
+        winHelp(handle(), kHelpFile, HELP_CONTEXT, kSetupHelpTopic);
     else
         m_handlers.onCommand(id);
 }
