@@ -9,7 +9,7 @@ printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
 
 e2e_start QUIBREL_CDROM=demo
 dialog=$(e2e_wait_window '^CD Index$')
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+e2e_focus "$dialog"
 xdotool type --delay 20 "Night Music"
 xdotool key Tab
 xdotool type --delay 20 "Overture"
@@ -33,7 +33,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$question" ] || fail "the update question did not appear"
-xdotool windowfocus --sync "$question" 2>/dev/null || true
+e2e_focus "$question"
 xdotool key Return
 
 for _ in $(seq 100); do
@@ -50,7 +50,7 @@ esac
 e2e_wait_gone '^CD Index$'
 e2e_shot "$E2E_DIR/named.png"
 
-xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+e2e_focus "$E2E_WINDOW"
 xdotool key --clearmodifiers alt+F4
 e2e_wait_exit
 
@@ -61,7 +61,7 @@ for _ in $(seq 25); do
     xdotool search --onlyvisible --name '^CD Index$' >/dev/null 2>&1 && fail "the CD Index dialog opened again"
     sleep 0.1
 done
-xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+e2e_focus "$E2E_WINDOW"
 xdotool key --clearmodifiers alt+F4
 e2e_wait_exit
 echo "cd_index: ok"

@@ -103,6 +103,19 @@ e2e_wait_window() {
     echo "$window"
 }
 
+# e2e_focus WINDOW: waits up to 5 s until the window is shown and holds the keyboard focus, so
+# that keys typed next through the X test extension reach it. Keys are never sent to a window
+# by SendEvent: a key that closes the window would leave its own release without a target.
+e2e_focus() {
+    for _ in $(seq 50); do
+        timeout 1 xdotool windowfocus --sync "$1" 2>/dev/null || true
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        kill -0 "$E2E_PID" 2>/dev/null || fail "the program ended: $(cat "$E2E_DIR/program.log")"
+        sleep 0.1
+    done
+    fail "the window $1 did not take the focus"
+}
+
 # e2e_wait_gone NAME: waits up to 5 s until no shown window's name matches.
 e2e_wait_gone() {
     for _ in $(seq 50); do
@@ -117,7 +130,7 @@ e2e_wait_gone() {
 e2e_dismiss_cd_index() {
     local dialog
     dialog=$(e2e_wait_window '^CD Index$')
-    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    e2e_focus "$dialog"
     xdotool key Escape
     e2e_wait_gone '^CD Index$'
 }
@@ -302,7 +315,7 @@ e2e_visible_windows() {
 # for it to show, and types the keys into it.
 e2e_system_menu() {
     local before
-    xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+    e2e_focus "$E2E_WINDOW"
     before=$(e2e_visible_windows)
     xdotool key --clearmodifiers alt+space
     for _ in $(seq 50); do

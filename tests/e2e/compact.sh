@@ -51,7 +51,7 @@ e2e_wait_place 360 240
 to_full
 to_strip 360 240
 
-xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+e2e_focus "$E2E_WINDOW"
 xdotool key --clearmodifiers alt+F4
 e2e_wait_exit
 [ "$(e2e_ini winsize)" = "1" ] || fail "winsize is '$(e2e_ini winsize)'"

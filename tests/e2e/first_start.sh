@@ -10,8 +10,8 @@ E2E_PID=$!
 setup=$(e2e_wait_window '^Quibrel Setup$')
 [ "$(e2e_ini version)" = "600" ] || fail "the version was not written before Setup opened"
 
-xdotool windowfocus --sync "$setup" 2>/dev/null || true
-xdotool key --window "$setup" Return
+e2e_focus "$setup"
+xdotool key Return
 
 E2E_WINDOW=$(e2e_wait_window '^Quibrel$' --onlyvisible)
 for key in animated icongroup ontop autostart autostop eventsounds volume; do
@@ -21,7 +21,7 @@ done
 [ "$(e2e_ini volume)" = "0" ] || fail "volume is '$(e2e_ini volume)'"
 [ "$(e2e_ini version)" = "600" ] || fail "version is '$(e2e_ini version)'"
 
-xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+e2e_focus "$E2E_WINDOW"
 xdotool key --clearmodifiers alt+F4
 e2e_wait_exit
 echo "first_start: ok"

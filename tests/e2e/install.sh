@@ -44,10 +44,10 @@ chmod +x "$E2E_DIR/quibrel"
 e2e_start XDG_CONFIG_HOME="$config" QUIBREL_CDROM=demo DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus
 # The first start opens Setup, then the CD Index dialog for the unnamed demo disc.
 setup=$(e2e_wait_window '^Quibrel Setup$' --onlyvisible)
-xdotool windowfocus --sync "$setup" 2>/dev/null || true
+e2e_focus "$setup"
 xdotool key Return
 e2e_dismiss_cd_index
-xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+e2e_focus "$E2E_WINDOW"
 xdotool key --clearmodifiers alt+F4
 e2e_wait_exit
 grep -qi '^x1=' "$config/quibrel/QBREL.INI" || fail "no settings in the configuration directory"

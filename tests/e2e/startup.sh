@@ -22,7 +22,7 @@ cyan=$(e2e_count "$shot" "$WX" $((WY + 20)) "$WW" 60 0 199 199)
 # Caption bar: dark blue or white, never the client's grey.
 [ "$(e2e_pixel "$shot" $((WX + WW / 2 + 60)) $((WY + 3)))" != "192,192,192" ] || fail "no caption bar"
 
-xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+e2e_focus "$E2E_WINDOW"
 xdotool key --clearmodifiers alt+F4
 e2e_wait_exit
 [ "$(e2e_ini x1)" = "$WX" ] || fail "x1 is '$(e2e_ini x1)', expected $WX"
