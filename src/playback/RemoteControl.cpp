@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using desktop::RemoteCommand;
 using desktop::RemoteStatus;
@@ -35,6 +36,16 @@ std::int64_t microsecondsOf(std::uint32_t packed, int first)
         = (mci::byteOf(packed, first) * 60 + mci::byteOf(packed, first + 1)) * kFramesPerSecond
         + mci::byteOf(packed, first + 2);
     return frames * kMicrosecondsPerSecond / kFramesPerSecond;
+}
+
+// Offsets come from outside the program: a sum past the range stays at its end instead of
+// wrapping round to the other.
+std::int64_t saturatingSum(std::int64_t a, std::int64_t b)
+{
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return sum;
 }
 
 QString titleOf(int slot)
@@ -81,6 +92,8 @@ desktop::RemoteState RemoteControl::remoteState()
     state.volume = engine.volumeEnabled ? double(engine.volumeLevel) / kTopVolumeStep : 1.0;
     state.loop = engine.repeatOn;
     state.shuffle = engine.playMode == Shuffled;
+    const QWidget* repeat = m_window.control(kRepeatButton);
+    state.canSwitch = repeat && repeat->isEnabled();
     state.discPresent = discPresent();
     if (!state.discPresent)
         return state;
@@ -142,7 +155,7 @@ bool RemoteControl::seekBy(std::int64_t offsetUs)
 {
     if (!discPresent())
         return false;
-    const std::int64_t target = std::max<std::int64_t>(positionUs() + offsetUs, 0);
+    const std::int64_t target = std::max<std::int64_t>(saturatingSum(positionUs(), offsetUs), 0);
     if (target >= trackLengthUs(discEngine->currentTrack)) {
         press(kNextButton);
         return false;

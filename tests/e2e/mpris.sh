@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The desktop's media controls on a private session bus: the player answers as
 # org.mpris.MediaPlayer2.quibrel with its state and the disc's CD-Text names, PlayPause plays
-# (heard through a PulseAudio null sink), Next, SetPosition and Seek move it, the repeat and
-# shuffle switches read and write, every change is announced, and Quit ends it as closing
+# (heard through a PulseAudio null sink), Next, SetPosition and Seek move it (offsets at the
+# ends of the range saturate), the repeat and shuffle switches read and write, writes it cannot
+# take are refused with a D-Bus error, every change is announced, and Quit ends it as closing
 # does. Without a session bus the player runs and says nothing.
 if [ -z "${QUIBREL_E2E_BUS:-}" ]; then
     command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is not installed" >&2; exit 1; }
@@ -90,6 +91,27 @@ call Seek int64:-1000000
 wait_for "Seek did not go to 1.48 s" position_is 1480000
 wait_for "no second Seeked signal" seeks_are 2
 status_is Paused || fail "a seek changed the state: $(get PlaybackStatus)"
+# Offsets at the ends of the range saturate: back to the start, or past the end, which is Next.
+call Seek int64:-9223372036854775808
+wait_for "Seek to the lowest offset did not go to the start" position_is 0
+wait_for "no third Seeked signal" seeks_are 3
+call Seek int64:9223372036854775807
+wait_for "Seek to the highest offset did not go on to track 3" has Metadata '/org/quibrel/Track/3'
+
+# Writes the player cannot take are refused with their error and change nothing.
+while read -r error property value; do
+    reply=$(dbus-send --session --print-reply --dest=$name $path org.freedesktop.DBus.Properties.Set \
+        "string:$player" "string:$property" "variant:$value" 2>&1) && fail "$property = $value was taken"
+    grep -q "$error" <<<"$reply" || fail "$property = $value: $reply"
+done <<'REFUSED'
+org.freedesktop.DBus.Error.InvalidArgs LoopStatus string:Bogus
+org.freedesktop.DBus.Error.InvalidArgs LoopStatus string:
+org.freedesktop.DBus.Error.InvalidArgs Shuffle string:yes
+org.freedesktop.DBus.Error.NotSupported Volume double:0.5
+org.freedesktop.DBus.Error.NotSupported Rate double:2
+REFUSED
+has LoopStatus '"None"' || fail "a refused write changed LoopStatus: $(get LoopStatus)"
+has Volume 'double 1$' || fail "a refused write changed Volume: $(get Volume)"
 
 set_property LoopStatus string:Playlist
 wait_for "LoopStatus did not switch" has LoopStatus '"Playlist"'
@@ -99,7 +121,7 @@ wait_for "Stop did not stop" status_is Stopped
 set_property Shuffle boolean:true
 wait_for "Shuffle did not switch" has Shuffle 'boolean true'
 wait_for "Shuffle was not announced" announced Shuffle 'boolean true'
-seeks_are 2 || fail "Seeked without a seek"
+seeks_are 3 || fail "Seeked without a seek"
 
 dbus-send --session --print-reply --dest=$name $path org.mpris.MediaPlayer2.Quit >/dev/null
 e2e_wait_exit

@@ -22,6 +22,7 @@ struct RemoteState {
     bool volumeControl = false; // whether setVolume does anything
     bool loop = false;
     bool shuffle = false;
+    bool canSwitch = false; // whether setLoop and setShuffle do anything
     bool canPlay = false;
     bool canPause = false;
     bool canSeek = false;
@@ -48,6 +49,7 @@ public:
     virtual bool seekBy(std::int64_t offsetUs) = 0;
     // Moves to a position of the given track when it is the current one.
     virtual bool seekTo(int trackNumber, std::int64_t positionUs) = 0;
+    // 0..1 (out of range is clamped); does nothing unless volumeControl.
     virtual void setVolume(double volume) = 0;
     virtual void setLoop(bool loop) = 0;
     virtual void setShuffle(bool shuffle) = 0;

@@ -102,7 +102,8 @@ QString MprisPlayerAdaptor::loopStatus() const
 
 void MprisPlayerAdaptor::setLoopStatus(const QString& status)
 {
-    // The player repeats the whole order or nothing; "Track" is the nearest it has.
+    // The player repeats the whole order or nothing; "Track" is the nearest it has. Other
+    // words never come here (MprisObject refuses them).
     const bool loop = status != QLatin1String("None");
     later([this, loop] {
         m_remote.setLoop(loop);

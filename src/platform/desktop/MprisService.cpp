@@ -4,6 +4,7 @@
 #include "platform/desktop/MprisService.h"
 
 #include "platform/desktop/MediaRemote.h"
+#include "platform/desktop/MprisObject.h"
 #include "platform/desktop/MprisPlayerAdaptor.h"
 #include "platform/desktop/MprisRootAdaptor.h"
 
@@ -32,7 +33,7 @@ struct MprisService::Private {
     MediaRemote& remote;
     QDBusConnection bus = QDBusConnection::sessionBus();
     QString busName;
-    QObject object; // what the adaptors hang on
+    MprisObject object; // what the adaptors hang on
     MprisPlayerAdaptor* player = nullptr;
     QTimer watch;
     std::optional<RemoteState> heard;
@@ -42,6 +43,7 @@ struct MprisService::Private {
 
     explicit Private(MediaRemote& r)
         : remote(r)
+        , object(r)
     {
     }
 };
@@ -57,7 +59,7 @@ MprisService::MprisService(
         d->sought = sought;
         update();
     });
-    if (!d->bus.registerObject(QString::fromLatin1(kObjectPath), &d->object))
+    if (!d->object.registerOn(d->bus, QString::fromLatin1(kObjectPath), d->player))
         return;
     QString wanted = QStringLiteral("org.mpris.MediaPlayer2.") + name;
     if (!d->bus.registerService(wanted)) {
