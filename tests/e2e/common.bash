@@ -18,6 +18,13 @@ e2e_cleanup() {
     [ -n "${E2E_DIR:-}" ] && rm -rf "$E2E_DIR" 2>/dev/null || true
 }
 
+# e2e_private_bus: a player under test never reaches the session bus of whoever runs the tests
+# (where a running player would take over its launch); a script that wants a bus runs under
+# dbus-run-session with QUIBREL_E2E_BUS set.
+e2e_private_bus() {
+    [ -n "${QUIBREL_E2E_BUS:-}" ] || export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/no-bus"
+}
+
 # e2e_setup PROGRAM: makes $E2E_DIR with a copy of the program (so that its settings and index
 # files stay there) and starts Xvfb on a free display, exported as DISPLAY.
 e2e_setup() {
@@ -30,6 +37,7 @@ e2e_setup() {
     export QUIBREL_WININI="$E2E_DIR/WIN.INI"
     export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    e2e_private_bus
     # -noreset: without it the server resets whenever its last client leaves, and a program
     # started just then cannot connect and aborts.
     Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
@@ -48,6 +56,7 @@ e2e_headless() {
     trap e2e_cleanup EXIT
     export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    e2e_private_bus
 }
 
 # e2e_tools PROGRAM: sets DISC_IMAGE and DEVICE_PLAY to the test tools built beside the program.
