@@ -27,6 +27,8 @@ install(CODE [[
 ]])
 
 install(FILES desktop/quibrel.desktop DESTINATION share/applications)
+# .cue and .toc have their types in the shared MIME database; .nrg gets one here.
+install(FILES desktop/quibrel-mime.xml DESTINATION share/mime/packages RENAME quibrel.xml)
 install(FILES desktop/quibrel-48.png
     DESTINATION share/icons/hicolor/48x48/apps RENAME quibrel.png)
 install(FILES desktop/quibrel-128.png
@@ -34,13 +36,40 @@ install(FILES desktop/quibrel-128.png
 install(FILES desktop/quibrel.svg DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES README.md DESTINATION share/doc/quibrel)
 
+# The files a distribution asks for: the manual page, the AppStream metadata, and Debian's
+# copyright file and changelog. The version goes into each; the compressed ones carry no
+# time stamp (gzip -n), so that two builds of one source give one package.
+set(QUIBREL_MAINTAINER "Quibrel developers <quibrel@example.org>")
+set(QUIBREL_DEB_RELEASE 1)
+set(QUIBREL_DEB_VERSION ${PROJECT_VERSION}-${QUIBREL_DEB_RELEASE})
+set(VERSION ${PROJECT_VERSION})
+configure_file(desktop/quibrel.1 ${CMAKE_BINARY_DIR}/quibrel.1 @ONLY)
+configure_file(desktop/org.quibrel.Quibrel.metainfo.xml
+    ${CMAKE_BINARY_DIR}/org.quibrel.Quibrel.metainfo.xml @ONLY)
+configure_file(cmake/debian/changelog.in ${CMAKE_BINARY_DIR}/changelog.Debian @ONLY)
+foreach(doc quibrel.1 changelog.Debian)
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${doc}.gz
+        COMMAND gzip -9 -n -c ${CMAKE_BINARY_DIR}/${doc} > ${CMAKE_BINARY_DIR}/${doc}.gz
+        DEPENDS ${CMAKE_BINARY_DIR}/${doc}
+        COMMENT "Compressing ${doc}")
+endforeach()
+add_custom_target(quibrel_docs ALL
+    DEPENDS ${CMAKE_BINARY_DIR}/quibrel.1.gz ${CMAKE_BINARY_DIR}/changelog.Debian.gz)
+install(FILES ${CMAKE_BINARY_DIR}/quibrel.1.gz DESTINATION share/man/man1)
+install(FILES ${CMAKE_BINARY_DIR}/org.quibrel.Quibrel.metainfo.xml DESTINATION share/metainfo)
+install(FILES cmake/debian/copyright ${CMAKE_BINARY_DIR}/changelog.Debian.gz
+    DESTINATION share/doc/quibrel)
+
 set(CPACK_PACKAGE_NAME quibrel)
 set(CPACK_PACKAGE_VENDOR "Quibrel")
-set(CPACK_PACKAGE_CONTACT "Quibrel developers <quibrel@localhost>")
+set(CPACK_PACKAGE_CONTACT "${QUIBREL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small audio-CD player for the Linux desktop")
+# Lines of the extended description stay within 80 columns, as Debian's policy asks.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Plays audio CDs and disc images (.cue/.bin, .toc, .nrg) through the desktop's sound "
-    "server, remembers the titles of the discs you name, and answers the desktop's media keys.")
+    "Plays audio CDs and disc images (.cue/.bin, .toc, .nrg) through the\n"
+    "desktop's sound server, remembers the titles of the discs you name, and\n"
+    "answers the desktop's media keys.")
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${QUIBREL_DEB_RELEASE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

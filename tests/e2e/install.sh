@@ -20,6 +20,10 @@ done
 entry="$prefix/share/applications/quibrel.desktop"
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 grep -qx 'Categories=AudioVideo;Audio;Player;' "$entry" || fail "desktop entry categories"
+# "Open With" from a file manager: the entry takes the three image types and passes the file.
+grep -qx 'Exec=quibrel %f' "$entry" || fail "the desktop entry does not pass the file"
+grep -qx 'MimeType=application/x-cue;application/x-cdrdao-toc;application/x-nrg;' "$entry" || fail "desktop entry MIME types"
+grep -q '<glob pattern="\*.nrg"/>' "$prefix/share/mime/packages/quibrel.xml" || fail ".nrg has no MIME type"
 for icon in 48x48/apps/quibrel.png 128x128/apps/quibrel.png scalable/apps/quibrel.svg; do
     [ -s "$prefix/share/icons/hicolor/$icon" ] || fail "no icon $icon"
 done
@@ -55,6 +59,19 @@ grep -qi '^x1=' "$config/quibrel/QBREL.INI" || fail "no settings in the configur
 stray=$(ls "$lib" | grep -v -x -e quibrel -e quibrel.hlp -e lazer.wav -e click.wav -e boing.wav -e quibrel-sounds) \
     && fail "files appeared in the program directory: $stray"
 
+# What a distribution asks for: a manual page on the command line, the environment and the
+# files; AppStream metadata that validates; Debian's copyright file and changelog.
+command -v appstreamcli >/dev/null && command -v lintian >/dev/null || fail "appstreamcli and lintian are needed"
+manual=$(MANWIDTH=100 man -l "$prefix/share/man/man1/quibrel.1.gz" 2>&1) || fail "the manual page does not format"
+for topic in 'quibrel \[IMAGE-OR-DEVICE\]' QUIBREL_CDROM QUIBREL_WININI QBREL.INI cdlist.idx WIN.INI 'EXIT STATUS'; do
+    grep -q "$topic" <<<"$manual" || fail "the manual page does not tell of $topic"
+done
+appstreamcli validate --no-net "$prefix/share/metainfo/org.quibrel.Quibrel.metainfo.xml" >"$E2E_DIR/appstream.log" 2>&1 \
+    || fail "the AppStream metadata does not validate: $(cat "$E2E_DIR/appstream.log")"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$prefix/share/doc/quibrel/copyright" \
+    || fail "the copyright file is not machine-readable"
+zcat "$prefix/share/doc/quibrel/changelog.Debian.gz" | head -n 1 | grep -q '^quibrel (' || fail "no Debian changelog"
+
 # The package: staged for /usr, the same files, the libraries it links among its dependencies.
 (cd "$build" && cpack -G DEB -B "$E2E_DIR/package" >"$E2E_DIR/cpack.log" 2>&1) || fail "cpack failed: $(cat "$E2E_DIR/cpack.log")"
 deb=$(ls "$E2E_DIR"/package/quibrel_*.deb) || fail "no package"
@@ -66,4 +83,11 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libcdio19 qt6-qpa-plugins; do
     grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
+for f in usr/share/man/man1/quibrel.1.gz usr/share/doc/quibrel/copyright usr/share/doc/quibrel/changelog.Debian.gz \
+    usr/share/metainfo/org.quibrel.Quibrel.metainfo.xml usr/share/mime/packages/quibrel.xml; do
+    grep -q " \./$f\$" <<<"$contents" || fail "the package has no $f"
+done
+# Debian's checker finds nothing to object to: no error and no warning.
+lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$E2E_DIR/lintian.log" 2>&1 \
+    || fail "lintian objects: $(cat "$E2E_DIR/lintian.log")"
 echo "install: ok"
