@@ -35,10 +35,14 @@ QString MprisObject::introspect(const QString&) const { return {}; }
 
 bool MprisObject::handleMessage(const QDBusMessage& message, const QDBusConnection& connection)
 {
-    const QList<QVariant> args = message.arguments();
     if (message.interface() != QLatin1String(kPropertiesInterface)
         || message.member() != QLatin1String("Set") || message.signature() != QLatin1String("ssv")
-        || args.at(0).toString() != QLatin1String(kPlayerInterface) || !m_player)
+        || !m_player)
+        return false;
+    // A write that names no interface finds the Player's properties too.
+    const QList<QVariant> args = message.arguments();
+    const QString interface = args.at(0).toString();
+    if (!interface.isEmpty() && interface != QLatin1String(kPlayerInterface))
         return false;
     const QString property = args.at(1).toString();
     const QVariant value = qvariant_cast<QDBusVariant>(args.at(2)).variant();
