@@ -58,14 +58,21 @@ wait_for() { # wait_for DESCRIPTION COMMAND...: until the command succeeds, at m
     done
     fail "$what"
 }
-shown() { xdotool search --onlyvisible --name '^Quibrel$' >/dev/null 2>&1; }
+shown() { xprop -id "$E2E_WINDOW" WM_STATE | grep -q 'window state: Normal'; }
+iconic() { xprop -id "$E2E_WINDOW" WM_STATE | grep -q 'window state: Iconic'; }
+minimise() { # through the window manager, as its minimise button does
+    xdotool windowminimize "$E2E_WINDOW"
+    wait_for "the window manager did not minimise the player" iconic
+}
 
 e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
 first=$E2E_PID
-wait_for "the player did not answer on the bus" mpris PlaybackStatus
+# The toolkit's own helper windows carry the name too; the window manager shows only the player's.
+E2E_WINDOW=$(e2e_wait_window '^Quibrel$' --onlyvisible)
+answers() { mpris PlaybackStatus >/dev/null; }
+wait_for "the player did not answer on the bus" answers
 mpris Metadata | grep -q 'int64 6000000' || fail "the first disc is not playing: $(mpris Metadata)"
-xdotool windowminimize --sync "$E2E_WINDOW"
-wait_for "the window was not minimised" bash -c '! xdotool search --onlyvisible --name "^Quibrel$" >/dev/null 2>&1'
+minimise
 
 # The second launch: from the folder above the image, so that only a path made absolute by the
 # launch itself leads to it.
@@ -77,10 +84,10 @@ kill -0 "$first" || fail "the first player ended"
 wait_for "the minimised player did not come back" shown
 wait_for "the player did not switch to the second disc" bash -c "[ \"\$(grep -i '^source=' '$E2E_DIR/QBREL.INI' | tr -d '\r')\" = 'source=$E2E_DIR/second/disc.cue' ]"
 wait_for "the second disc does not play" bash -c "$(declare -f mpris); mpris PlaybackStatus | grep -q Playing && mpris Metadata | grep -q 'int64 4000000'"
-[ "$(xdotool search --name '^Quibrel$' | wc -l)" -eq 1 ] || fail "a second player window appeared"
+[ "$(xdotool search --onlyvisible --name '^Quibrel$' | wc -l)" -eq 1 ] || fail "a second player window appeared"
 
 # A launch without a disc only brings the window to the front.
-xdotool windowminimize --sync "$E2E_WINDOW"
+minimise
 timeout 20 "$program" || fail "a launch without a disc did not end with 0"
 wait_for "the player did not come back for a bare launch" shown
 mpris Metadata | grep -q 'int64 4000000' || fail "a bare launch changed the disc"
@@ -95,7 +102,7 @@ DBUS_SESSION_BUS_ADDRESS=$nobus timeout 20 "$program" "$E2E_DIR/second/disc.cue"
 [ "$status" -eq 1 ] || fail "without a bus the second launch ended with $status: $(cat "$E2E_DIR/nobus.log")"
 [ "$(wc -l <"$E2E_DIR/nobus.log")" -eq 1 ] && grep -q '^quibrel: another player is running' "$E2E_DIR/nobus.log" \
     || fail "without a bus the second launch said: $(cat "$E2E_DIR/nobus.log")"
-[ "$(xdotool search --name '^Quibrel$' | wc -l)" -eq 1 ] || fail "a second player window appeared without a bus"
+[ "$(xdotool search --onlyvisible --name '^Quibrel$' | wc -l)" -eq 1 ] || fail "a second player window appeared without a bus"
 kill -0 "$E2E_PID" || fail "the first player ended"
 kill "$E2E_PID"
 e2e_wait_exit
