@@ -59,6 +59,7 @@ install(FILES ${CMAKE_BINARY_DIR}/quibrel.1.gz DESTINATION share/man/man1)
 install(FILES ${CMAKE_BINARY_DIR}/org.quibrel.Quibrel.metainfo.xml DESTINATION share/metainfo)
 install(FILES cmake/debian/copyright ${CMAKE_BINARY_DIR}/changelog.Debian.gz
     DESTINATION share/doc/quibrel)
+install(FILES cmake/debian/lintian-overrides DESTINATION share/lintian/overrides RENAME quibrel)
 
 set(CPACK_PACKAGE_NAME quibrel)
 set(CPACK_PACKAGE_VENDOR "Quibrel")

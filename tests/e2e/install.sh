@@ -88,6 +88,6 @@ for f in usr/share/man/man1/quibrel.1.gz usr/share/doc/quibrel/copyright usr/sha
     grep -q " \./$f\$" <<<"$contents" || fail "the package has no $f"
 done
 # Debian's checker finds nothing to object to: no error and no warning.
-lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$E2E_DIR/lintian.log" 2>&1 \
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$E2E_DIR/lintian.log" 2>&1 \
     || fail "lintian objects: $(cat "$E2E_DIR/lintian.log")"
 echo "install: ok"
