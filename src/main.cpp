@@ -13,8 +13,8 @@
 #include "platform/system/TerminationSignals.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PictureSource.h"
-#include "resources/Resources.h"
 #include "playback/RemoteControl.h"
+#include "resources/Resources.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -66,8 +66,8 @@ int main(int argc, char** argv)
     case desktop::SingleInstance::Claim::HandedOver:
         return 0;
     case desktop::SingleInstance::Claim::Taken:
-        std::fprintf(stderr, "quibrel: another player is running on the files in %s\n",
-            fileDir().c_str());
+        std::fprintf(
+            stderr, "quibrel: another player is running on the files in %s\n", fileDir().c_str());
         return kOtherPlayerStatus;
     case desktop::SingleInstance::Claim::Unanswered:
         std::fprintf(stderr, "quibrel: the running player does not answer: %s\n",

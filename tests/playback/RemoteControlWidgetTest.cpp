@@ -34,9 +34,7 @@ TEST_F(RemoteSeek, OffsetsSaturate)
         std::int64_t positionUs;
     };
     const Case cases[] = {
-        { kMin, true, 1, 0 },
-        { kMin + 1, true, 1, 0 },
-        { -1'000'000, true, 1, 1'000'000 },
+        { kMin, true, 1, 0 }, { kMin + 1, true, 1, 0 }, { -1'000'000, true, 1, 1'000'000 },
         { kMax, false, 2, 0 }, // past the end: Next
     };
     for (const Case& c : cases) {

@@ -8,7 +8,10 @@
 namespace desktop {
 
 namespace {
-    bool holds(const QVariant& value, QMetaType::Type type) { return value.metaType().id() == type; }
+    bool holds(const QVariant& value, QMetaType::Type type)
+    {
+        return value.metaType().id() == type;
+    }
 
     // A switch may stay as it is at any time; changing it needs the player's own switch to be
     // usable (there is a disc).

@@ -45,7 +45,8 @@ struct SingleInstance::Private {
     QTimer retry;
     LaunchReceiver receiver { [this](const QString& source) {
         pending.push_back(source);
-        QMetaObject::invokeMethod(&retry, [this] { deliver(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &retry, [this] { deliver(); }, Qt::QueuedConnection);
     } };
 
     void deliver()
@@ -128,7 +129,8 @@ QString SingleInstance::fault() const { return d->fault; }
 void SingleInstance::onRequest(Handler handler)
 {
     d->handler = std::move(handler);
-    QMetaObject::invokeMethod(&d->retry, [this] { d->deliver(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &d->retry, [this] { d->deliver(); }, Qt::QueuedConnection);
 }
 
 } // namespace desktop

@@ -1,7 +1,7 @@
 // The property writes of the Player interface as a table: each value is taken, refused as a
 // bad argument, or refused as one the player cannot take in that state.
-#include "platform/desktop/MediaRemote.h"
 #include "platform/desktop/MprisWrites.h"
+#include "platform/desktop/MediaRemote.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -52,7 +52,8 @@ namespace {
             state.canSwitch = c.disc;
             state.volumeControl = c.disc;
             EXPECT_EQ(answerWrite(QString::fromLatin1(c.property), c.value, state), c.answer)
-                << c.property << " = " << c.value.toString().toStdString() << (c.disc ? "" : " (no disc)");
+                << c.property << " = " << c.value.toString().toStdString()
+                << (c.disc ? "" : " (no disc)");
         }
     }
 
