@@ -14,6 +14,12 @@ e2e_focus "$setup"
 xdotool key Return
 
 E2E_WINDOW=$(e2e_wait_window '^Quibrel$' --onlyvisible)
+# The main window stands from before Setup opened, and OK writes the options one by one after
+# the dialog has gone: the file is read once the last of them is there.
+for _ in $(seq 50); do
+    [ -n "$(e2e_ini volume)" ] && break
+    sleep 0.1
+done
 for key in animated icongroup ontop autostart autostop eventsounds volume; do
     [ -n "$(e2e_ini "$key")" ] || fail "QBREL.INI lacks $key: $(cat "$E2E_DIR/QBREL.INI")"
 done
