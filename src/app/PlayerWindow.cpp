@@ -110,7 +110,12 @@ PlayerWindow::PlayerWindow()
     setIcon(iconFrames[0]);
 }
 
-PlayerWindow::~PlayerWindow() = default;
+PlayerWindow::~PlayerWindow()
+{
+    // The engine outlives its window in tests; an answer after this has no one to show it.
+    if (discEngine)
+        discEngine->online->titlesArrived = nullptr;
+}
 
 void PlayerWindow::createControls()
 {
