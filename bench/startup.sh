@@ -2,14 +2,15 @@
 # Whole-process start-up figures of the player under Xvfb: time from exec to the window being
 # on the screen, and peak memory (VmHWM) a second later. Usage: bench/startup.sh build/quibrel [runs]
 # With INDEX_DISCS=n the program starts beside a cdlist.idx of n discs (about 510 bytes each)
-# that does not hold the inserted disc, so that every lookup reads the whole index.
+# that does not hold the inserted disc, so that every lookup reads the whole index. With
+# ONLINE_LOOKUP=0 the online title lookup is off (QBREL.INI [options] onlinelookup).
 set -euo pipefail
 program=$(realpath "$1")
 runs=${2:-10}
 dir=$(mktemp -d /tmp/quibrel-bench.XXXXXX)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$dir"' EXIT
 cp "$program" "$dir/quibrel"
-printf '[information]\nversion=600\n' >"$dir/QBREL.INI"
+printf '[information]\nversion=600\n[options]\nonlinelookup=%s\n' "${ONLINE_LOOKUP:-1}" >"$dir/QBREL.INI"
 if [ -n "${INDEX_DISCS:-}" ]; then
     perl -e 'for my $d (1 .. $ARGV[0]) {
         print 20000 + $d, "\0", "Disc title number $d of the benchmark index", "\0", "12\0";

@@ -2,7 +2,7 @@
 # src/platform) includes no device library, and the platform includes no program header.
 # Run as: cmake -DSOURCE_DIR=<tree> -DSTAMP=<file> -P CheckLayers.cmake
 file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h)
-set(device_includes "#[ \t]*include[ \t]*[<\"](cdio/|alsa/|pulse/|sys/soundcard|Q(Audio|Media|Sound|Video)[A-Za-z]*|QtMultimedia)")
+set(device_includes "#[ \t]*include[ \t]*[<\"](cdio/|alsa/|pulse/|discid/|sys/soundcard|Q(Audio|Media|Sound|Video|Network)[A-Za-z]*|QtMultimedia|QtNetwork)")
 set(program_includes "#[ \t]*include[ \t]*\"(app|engine|discindex|playback|settings|about|resources)/")
 set(faults "")
 foreach(source ${sources})

@@ -8,6 +8,7 @@
 #include "app/VolumeStepButton.h"
 #include "app/WindowMenu.h"
 #include "discindex/DiscIndexDialog.h"
+#include "engine/OnlineLookup.h"
 #include "engine/DiscEngine.h"
 #include "platform/mci/Mci.h"
 #include "platform/ui/BitmapButton.h"
@@ -92,6 +93,7 @@ PlayerWindow::PlayerWindow()
     int top = (screenHeight - layout.height) / 2;
 
     createDiscEngine();
+    discEngine->online->titlesArrived = [this] { takeOnlineTitles(); };
     discEngine->loadSettings();
     discEngine->openDevice();
 
@@ -108,7 +110,12 @@ PlayerWindow::PlayerWindow()
     setIcon(iconFrames[0]);
 }
 
-PlayerWindow::~PlayerWindow() = default;
+PlayerWindow::~PlayerWindow()
+{
+    // The engine outlives its window in tests; an answer after this has no one to show it.
+    if (discEngine)
+        discEngine->online->titlesArrived = nullptr;
+}
 
 void PlayerWindow::createControls()
 {
@@ -264,7 +271,19 @@ void PlayerWindow::runSetupDialog() { SetupDialog(this).execute(); }
 void PlayerWindow::runCdIndexDialog()
 {
     DiscIndexDialog dialog(this);
+    m_indexDialog = &dialog;
     dialog.execute();
+    m_indexDialog = nullptr;
+}
+
+void PlayerWindow::takeOnlineTitles()
+{
+    DiscEngine& engine = *discEngine;
+    if (!engine.mediaPresent || engine.lookupTitles())
+        return;
+    if (m_indexDialog)
+        m_indexDialog->takeEngineTitles();
+    refreshReadouts(true);
 }
 
 void PlayerWindow::runVolumeDialog()

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 
+class DiscIndexDialog;
 class TransportCommands;
 
 namespace platform {
@@ -133,10 +134,13 @@ public:
 private:
     // Reads a disc that has just come back, and offers to name it when the index lacks it.
     void takeArrivedDisc();
+    // Titles found online have come: the readouts and an open CD Index dialog take them.
+    void takeOnlineTitles();
 
     void createControls();
     void setReadout(int id, const QString& text);
     void swapPlayAndPause(int shownId, int hiddenId);
 
     std::unique_ptr<TransportCommands> m_transport;
+    DiscIndexDialog* m_indexDialog = nullptr; // while one runs
 };

@@ -2,6 +2,7 @@
 // Latin-1, or one that would end a field, record or the index file, is kept as "?".
 #include "discindex/DiscIndexDialog.h"
 
+#include "discindex/IndexTitle.h"
 #include "engine/DiscEngine.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/Help.h"
@@ -25,19 +26,6 @@ constexpr unsigned long kHelpTopic = 3;
 constexpr int kLineNumberChars = 4; // two digits and two spaces
 constexpr int kLineChars = kLineNumberChars + DiscIndexDialog::kTitleChars;
 constexpr int kSelectAllEnd = 0x7FFF;
-
-// Typed text as index bytes, at most maxChars of them.
-std::string latin1Title(const QString& text, int maxChars)
-{
-    std::string bytes;
-    for (char32_t c : text.toUcs4()) {
-        if (static_cast<int>(bytes.size()) == maxChars)
-            break;
-        const bool breaksIndex = c == 0x00 || c == 0x01 || c == 0x1A;
-        bytes.push_back(c > 0xFF || breaksIndex ? '?' : static_cast<char>(c));
-    }
-    return bytes;
-}
 
 QString fromLatin1(const char* text) { return QString::fromLatin1(text); }
 
@@ -74,6 +62,37 @@ void DiscIndexDialog::setupWindow()
     for (int i = 1; i <= entryCount; ++i)
         list->addString(listLine(i, entries[i].data()));
     list->setCurSel(0);
+    m_setUp = true;
+}
+
+void DiscIndexDialog::takeEngineTitles()
+{
+    const DiscEngine& engine = *discEngine;
+    const int last = std::min<int>(entryCount, engine.trackCount);
+    if (!m_setUp) {
+        for (int i = 0; i <= last; ++i)
+            copyEntry(entries[i], engine.titles[i].data());
+        return;
+    }
+    // The entries hold what the dialog put into each field, until the user saves.
+    auto untouched = [&](const QString& shown, int i) { return shown == fromLatin1(entries[i].data()); };
+    if (untouched(edit(kDiscTitle)->text(), 0)) {
+        copyEntry(entries[0], engine.titles[0].data());
+        setItemText(kDiscTitle, fromLatin1(entries[0].data()));
+    }
+    platform::ListBox* list = listBox(kTrackList);
+    const int selected = list->curSel();
+    const bool typing = list->text(selected).mid(kLineNumberChars) != edit(kTrackTitle)->text();
+    for (int i = 1; i <= last; ++i) {
+        if (!untouched(list->text(i - 1).mid(kLineNumberChars), i))
+            continue;
+        copyEntry(entries[i], engine.titles[i].data());
+        list->deleteString(i - 1);
+        list->addString(listLine(i, entries[i].data()));
+    }
+    list->setCurSel(selected);
+    if (!typing)
+        showSelectedTitle();
 }
 
 void DiscIndexDialog::onCommand(int id)
@@ -103,7 +122,7 @@ void DiscIndexDialog::onNotify(int id, int code)
 void DiscIndexDialog::enterTrackTitle()
 {
     platform::ListBox* list = listBox(kTrackList);
-    const std::string title = latin1Title(edit(kTrackTitle)->text(), kTitleChars);
+    const std::string title = indexTitle(edit(kTrackTitle)->text(), kTitleChars);
     const int k = list->curSel();
     if (k >= 0) {
         list->deleteString(k);
@@ -133,13 +152,13 @@ void DiscIndexDialog::update()
     }
     enterTrackTitle();
     DiscEngine& engine = *discEngine;
-    const std::string discTitle = latin1Title(edit(kDiscTitle)->text(), kTitleChars);
+    const std::string discTitle = indexTitle(edit(kDiscTitle)->text(), kTitleChars);
     copyEntry(entries[0], discTitle);
     setTitle(engine.titles[0], discTitle);
     const platform::ListBox* list = listBox(kTrackList);
     for (int i = 1; i <= entryCount; ++i) {
         const QString line = list->text(i - 1).left(kLineChars);
-        const std::string title = latin1Title(line.mid(kLineNumberChars), kTitleChars);
+        const std::string title = indexTitle(line.mid(kLineNumberChars), kTitleChars);
         copyEntry(entries[i], title);
         setTitle(engine.titles[i], title);
     }

@@ -18,6 +18,10 @@ public:
     std::array<std::array<char, kEntryBytes>, 256> entries {};
     std::uint8_t entryCount = 0;
 
+    // The engine's titles have changed while the dialog is open (titles found online): the
+    // fields that still show what the dialog put there take them; what the user changed stays.
+    void takeEngineTitles();
+
     void setupWindow() override;
     void onCommand(int id) override;
     void onNotify(int id, int code) override;
@@ -27,4 +31,6 @@ private:
     void update();
     // The selected list line less its number, into the track title field.
     void showSelectedTitle();
+
+    bool m_setUp = false;
 };

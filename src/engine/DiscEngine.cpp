@@ -1,6 +1,8 @@
 // Construction of the engine and the two utilities the whole program uses.
 #include "engine/DiscEngine.h"
 
+#include "engine/OnlineLookup.h"
+
 #include "platform/system/FileDirectory.h"
 #include "platform/system/Process.h"
 
@@ -8,11 +10,14 @@
 #include <strings.h>
 
 DiscEngine::DiscEngine()
+    : online(std::make_unique<OnlineLookup>())
 {
     iniPath = fileDir() + "QBREL.INI";
     auto os = platform::environmentValue("OS");
     isWindowsNT = os && strcasecmp(os->c_str(), "WINDOWS_NT") == 0;
 }
+
+DiscEngine::~DiscEngine() = default;
 
 DiscEngine& createDiscEngine()
 {

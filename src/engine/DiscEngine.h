@@ -9,7 +9,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+class OnlineLookup;
 
 enum PlayState : std::uint8_t { Stopped = 0, Paused = 1, Playing = 2, NoDisc = 3 };
 enum PlayMode : std::uint8_t { Normal = 0, Shuffled = 1, Programmed = 2 };
@@ -17,7 +20,7 @@ enum PlayMode : std::uint8_t { Normal = 0, Shuffled = 1, Programmed = 2 };
 class DiscEngine {
 public:
     DiscEngine();
-    virtual ~DiscEngine() = default;
+    virtual ~DiscEngine();
 
     // Device operations.
     virtual void openDevice();
@@ -76,6 +79,10 @@ public:
     bool isWindowsNT = false;
     bool autoStart = false;
     bool autoStop = false;
+    // Whether discs the index lacks are looked up in the online title database (the default).
+    bool lookupOnline = true;
+    // The titles found online this run; never null.
+    std::unique_ptr<OnlineLookup> online;
     platform::WindowHandle notifyWindow = platform::kNoWindow;
 };
 

@@ -2,13 +2,16 @@
 #include "discindex/DiscIndexFile.h"
 #include "engine/DiscEngine.h"
 #include "engine/DiscTextTitles.h"
+#include "engine/OnlineLookup.h"
 #include "platform/ui/MessageBox.h"
 
 bool DiscEngine::lookupTitles()
 {
     if (DiscIndexFile(fileDir()).lookup(discId, trackCount, titles))
         return true;
-    // An unknown disc that names itself starts with those names instead of the defaults.
+    // An unknown disc starts with the names the online database has for it, and with those it
+    // carries itself, which win where both name the same thing.
+    online->offerTitles(*this);
     takeDiscTextTitles(*this);
     return false;
 }

@@ -19,6 +19,7 @@ void DiscEngine::loadSettings()
     iconGroup = static_cast<std::uint8_t>(readNumber(*this, kIconGroup, 0));
     audioChannel = static_cast<std::int16_t>(readNumber(*this, kAudioChannel, -1));
     smallFootprint = readFlag(*this, kWinSize);
+    lookupOnline = readNumber(*this, kOnlineLookup, 1) != 0;
 }
 
 int DiscEngine::checkSettingsVersion()

@@ -28,6 +28,7 @@ inline constexpr Key kX1 { "position", "x1" };
 inline constexpr Key kY1 { "position", "y1" };
 inline constexpr Key kX2 { "position", "x2" };
 inline constexpr Key kY2 { "position", "y2" };
+inline constexpr Key kOnlineLookup { "options", "onlinelookup" };
 
 inline constexpr int kSettingsVersion = 600;
 

@@ -117,6 +117,40 @@ TEST_F(DiscIndexDialogTest, EnterStoresTheTitleAndMovesOnButNeverCloses)
     EXPECT_FALSE(dialog->isEnded());
 }
 
+TEST_F(DiscIndexDialogTest, TitlesThatComeWhileOpenFillOnlyWhatTheUserLeftAlone)
+{
+    auto found = [this] {
+        setTitle(engine.titles[0], "Artist - Album");
+        setTitle(engine.titles[1], "Found One");
+        setTitle(engine.titles[2], "Found Two");
+        setTitle(engine.titles[3], "Found Three");
+    };
+    auto dialog = open();
+    type(*dialog, 102, "Mine");
+    dialog->clickItem(1); // track 1 named; track 2 selected
+    type(*dialog, 102, "Typing"); // not entered yet
+    found();
+    dialog->takeEngineTitles();
+    EXPECT_EQ(dialog->itemText(101), "Artist - Album");
+    EXPECT_EQ(lines(*dialog),
+        (std::vector<QString> { "01  Mine", "02  Found Two", "03  Found Three" }));
+    EXPECT_EQ(dialog->listBox(103)->curSel(), 1);
+    EXPECT_EQ(dialog->itemText(102), "Typing");
+
+    setDisc(3);
+    dialog = open();
+    type(*dialog, 101, "My Album");
+    found();
+    dialog->takeEngineTitles();
+    EXPECT_EQ(dialog->itemText(101), "My Album");
+    EXPECT_EQ(dialog->itemText(102), "Found One");
+    EXPECT_EQ(dialog->listBox(103)->text(0), "01  Found One");
+
+    // Saved, they are what the index holds.
+    dialog->clickItem(200);
+    EXPECT_EQ(index().substr(5), "My Album\0" "3\0Found One\0Found Two\0Found Three\0\1"s);
+}
+
 TEST_F(DiscIndexDialogTest, ChoosingAnotherLineDropsATitleNotEntered)
 {
     auto dialog = open();

@@ -35,6 +35,9 @@ e2e_setup() {
     trap e2e_cleanup EXIT
     cp "$program" "$E2E_DIR/quibrel"
     export QUIBREL_WININI="$E2E_DIR/WIN.INI"
+    # No script reaches the network: the online title service is a closed local port, which
+    # refuses at once, unless a script starts its own stand-in.
+    export QUIBREL_MUSICBRAINZ_URL=http://127.0.0.1:1/ws/2
     export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     e2e_private_bus
@@ -54,6 +57,7 @@ e2e_setup() {
 e2e_headless() {
     E2E_DIR=$(mktemp -d /tmp/quibrel-e2e.XXXXXX)
     trap e2e_cleanup EXIT
+    export QUIBREL_MUSICBRAINZ_URL=http://127.0.0.1:1/ws/2
     export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     e2e_private_bus

@@ -12,7 +12,8 @@ fi
 source "$(dirname "$0")/common.bash"
 e2e_setup "$1"
 e2e_pulse
-printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
+# No online lookup: the last start must print nothing.
+printf '[information]\nversion=600\n[options]\nonlinelookup=0\n' >"$E2E_DIR/QBREL.INI"
 e2e_disc "$1" 3 6
 sed -i '1i PERFORMER "Quibrel Trio"\nTITLE "Bus Songs"' "$E2E_DIR/disc.cue"
 sed -i '/TRACK 02/a\    TITLE "Second Stop"' "$E2E_DIR/disc.cue"

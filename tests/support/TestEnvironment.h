@@ -1,6 +1,6 @@
-// What every test runs with, set up once by the test mains: the silent sound output, and a
-// WIN.INI of its own in a temporary directory, so that no test reaches the user's files or a
-// sound server. Tests that need another WIN.INI point QUIBREL_WININI elsewhere with a ScopedEnv.
+// What every test runs with, set up once by the test mains: the silent sound output, a
+// WIN.INI of its own in a temporary directory, and an online title service at a closed local
+// port, so that no test reaches the user's files, a sound server or the network. Tests that need another WIN.INI point QUIBREL_WININI elsewhere with a ScopedEnv.
 #pragma once
 
 #include "ScopedEnv.h"
@@ -16,4 +16,5 @@ private:
     TempDir m_dir;
     ScopedEnv m_audio;
     ScopedEnv m_winIni;
+    ScopedEnv m_titleService;
 };

@@ -154,6 +154,15 @@ bool CdAudioDevice::discText(DeviceId device, cdrom::DiscText& text)
     return true;
 }
 
+bool CdAudioDevice::tableOfContents(DeviceId device, cdrom::TableOfContents& toc)
+{
+    if (!m_instance || m_media != Media::Present
+        || std::find(m_openIds.begin(), m_openIds.end(), device) == m_openIds.end())
+        return false;
+    toc = m_toc;
+    return true;
+}
+
 ErrorCode CdAudioDevice::sendCommand(
     DeviceId device, std::uint32_t command, std::uint32_t flags, ParamBlock parms)
 {

@@ -41,6 +41,7 @@ public:
         DeviceId device, std::uint32_t command, std::uint32_t flags, ParamBlock parms) override;
     std::string errorString(ErrorCode error) override;
     bool discText(DeviceId device, cdrom::DiscText& text) override;
+    bool tableOfContents(DeviceId device, cdrom::TableOfContents& toc) override;
 
     // For tests on a manual reader: the reader of the open instance, or null.
     cdrom::DiscReader* reader() const;

@@ -2,6 +2,7 @@
 #include "platform/mci/Mci.h"
 
 #include "platform/cdrom/DiscText.h"
+#include "platform/cdrom/Drive.h"
 
 #include <cstring>
 
@@ -27,6 +28,14 @@ bool mciGetDiscText(DeviceId device, cdrom::DiscText& text)
 {
     text = {};
     return installed && installed->discText(device, text) && !text.empty();
+}
+
+bool MciDriver::tableOfContents(DeviceId, cdrom::TableOfContents&) { return false; }
+
+bool mciGetTableOfContents(DeviceId device, cdrom::TableOfContents& toc)
+{
+    toc = {};
+    return installed && installed->tableOfContents(device, toc) && !toc.tracks.empty();
 }
 
 bool mciGetErrorString(ErrorCode error, char* buffer, std::size_t size)

@@ -11,6 +11,7 @@
 
 namespace cdrom {
 struct DiscText;
+struct TableOfContents;
 }
 
 namespace mci {
@@ -148,6 +149,8 @@ public:
     virtual std::string errorString(ErrorCode error) = 0;
     // The names the disc in an open device carries (CD-Text); false when it carries none.
     virtual bool discText(DeviceId device, cdrom::DiscText& text);
+    // The table of contents of the disc in an open device; false when there is no disc.
+    virtual bool tableOfContents(DeviceId device, cdrom::TableOfContents& toc);
 };
 
 // The driver that mciSendCommand reaches. Not owned. Tests install their fake here;
@@ -162,6 +165,10 @@ ErrorCode mciSendCommand(
 // The names the disc of an open device carries, from the installed driver; false when the
 // disc carries none or there is no disc.
 bool mciGetDiscText(DeviceId device, cdrom::DiscText& text);
+
+// The table of contents of the disc in an open device, from the installed driver; false when
+// there is no disc or the driver cannot tell.
+bool mciGetTableOfContents(DeviceId device, cdrom::TableOfContents& toc);
 
 // Copies the text of an error code into buffer (size bytes, zero-terminated, cut to fit).
 // Returns false when the code has no text.

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Titles from the online database: a local stand-in of the service answers for an image the
+# index lacks. The CD Index dialog opens at once, takes the titles when the answer comes, and
+# Save then Yes stores them. The service saw the disc's id and the player's User-Agent.
+source "$(dirname "$0")/common.bash"
+e2e_setup "$1"
+e2e_tools "$1"
+printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
+"$DISC_IMAGE" make "$E2E_DIR" 3 2
+
+python3 "$(dirname "$0")/title_service.py" "$E2E_DIR/port" "$E2E_DIR/requests" \
+    --gate "$E2E_DIR/gate" First Second Third &
+SERVICE_PID=$!
+trap 'kill "$SERVICE_PID" 2>/dev/null || true; e2e_cleanup' EXIT
+for _ in $(seq 100); do
+    [ -s "$E2E_DIR/port" ] && break
+    sleep 0.1
+done
+[ -s "$E2E_DIR/port" ] || fail "the stand-in service did not start"
+
+e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue" QUIBREL_MUSICBRAINZ_URL="http://127.0.0.1:$(cat "$E2E_DIR/port")/ws/2"
+dialog=$(e2e_wait_window '^CD Index$')
+# The dialog is open while the service still holds its answer.
+for _ in $(seq 100); do
+    [ -s "$E2E_DIR/requests" ] && break
+    sleep 0.1
+done
+[ -s "$E2E_DIR/requests" ] || fail "the service was not asked"
+e2e_focus "$dialog"
+# Painted: two looks in a row agree.
+import -window "$dialog" "$E2E_DIR/before.png"
+for _ in $(seq 50); do
+    sleep 0.1
+    import -window "$dialog" "$E2E_DIR/again.png"
+    e2e_same "$E2E_DIR/before.png" "$E2E_DIR/again.png" && break
+    mv "$E2E_DIR/again.png" "$E2E_DIR/before.png"
+done
+touch "$E2E_DIR/gate"
+changed=""
+for _ in $(seq 100); do
+    import -window "$dialog" "$E2E_DIR/after.png"
+    e2e_same "$E2E_DIR/before.png" "$E2E_DIR/after.png" || { changed=1; break; }
+    sleep 0.1
+done
+[ -n "$changed" ] || fail "the dialog did not take the titles"
+
+# Save: the button at 189,3 dialog units, as in cd_index.sh; Enter answers Yes.
+eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/D/')"
+xdotool mousemove $((DX + 4 + 473 + 41)) $((DY + 23 + 6 + 21)) click 1
+question=""
+for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name '^Quibrel$' 2>/dev/null); do
+        [ "$id" != "$E2E_WINDOW" ] && question=$id
+    done
+    [ -n "$question" ] && break
+    sleep 0.1
+done
+[ -n "$question" ] || fail "the update question did not appear"
+e2e_focus "$question"
+xdotool key Return
+for _ in $(seq 100); do
+    [ -f "$E2E_DIR/cdlist.idx" ] && break
+    sleep 0.1
+done
+[ -f "$E2E_DIR/cdlist.idx" ] || fail "cdlist.idx was not written"
+record=$(tr '\0\001' '|#' <"$E2E_DIR/cdlist.idx")
+[ "$record" = "6|Artist - Album|3|First|Second|Third|#" ] || fail "unexpected record: $record"
+
+# The id of 3 tracks of 150 sectors, by the database's published recipe: SHA-1 of the first
+# and last track and the lead-out and 99 offsets in hexadecimal, in base 64 with ._- for +/=.
+expected=$(python3 -c '
+import base64, hashlib
+offsets = [150, 300, 450] + [0] * 96
+text = "%02X%02X%08X" % (1, 3, 600) + "".join("%08X" % o for o in offsets)
+print(base64.b64encode(hashlib.sha1(text.encode()).digest()).decode().translate(str.maketrans("+/=", "._-")))')
+read -r path agent <"$E2E_DIR/requests" || true
+agent=$(cut -f2 "$E2E_DIR/requests" | head -n 1)
+[ "$path" = "/ws/2/discid/$expected?inc=artist-credits+recordings&fmt=json" ] || fail "the service was asked $path, not for $expected"
+case "$agent" in
+"Quibrel/"[0-9]*" ( "*" )") ;;
+*) fail "unexpected User-Agent: $agent" ;;
+esac
+[ "$(wc -l <"$E2E_DIR/requests")" -eq 1 ] || fail "the service was asked more than once: $(cat "$E2E_DIR/requests")"
+
+e2e_wait_gone '^CD Index$'
+e2e_focus "$E2E_WINDOW"
+xdotool key --clearmodifiers alt+F4
+e2e_wait_exit
+echo "online_titles: ok"
