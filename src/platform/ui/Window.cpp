@@ -1,6 +1,8 @@
 // The frame, the routing of mouse, keys and menus to the handlers, and the control registry.
 #include "platform/ui/Window.h"
 
+#include "platform/ui/ClassicLook.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/SystemMetrics.h"
 
 #include <QApplication>
@@ -65,8 +67,8 @@ Window::Window(const QString& caption, std::uint32_t style)
     , m_systemMenu(new QMenu(this))
 {
     setWindowTitle(caption);
-    // Menus keep the system's font whatever font the window's readouts use.
-    m_systemMenu->setFont(QApplication::font());
+    // Menus are in the bold system font whatever font the window's readouts use.
+    m_systemMenu->setFont(systemFont());
     auto addStandard
         = [this](int id, const QString& text) { m_systemMenu->addAction(text)->setData(id); };
     addStandard(SC_RESTORE, tr("&Restore"));
@@ -83,6 +85,7 @@ Window::Window(const QString& caption, std::uint32_t style)
     connect(alt4, &QShortcut::activated, this, [this] { onSysCommand(SC_CLOSE); });
     auto* altSpace = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(altSpace, &QShortcut::activated, this, [this] { openSystemMenu(); });
+    applyClassicLook(this);
     layoutClient();
 }
 
@@ -240,6 +243,7 @@ void Window::openSystemMenu()
 void Window::addControl(int id, QWidget* control)
 {
     control->setParent(m_client);
+    applyClassicLook(control);
     m_controls[id] = control;
     control->show();
 }
