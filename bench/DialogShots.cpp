@@ -3,9 +3,7 @@
 // name.png in the folder given. A text that does not fit its control is reported below its
 // dialog's line. Run by bench/dialog_shots.sh under Xvfb, so that reviews can
 // compare the look from one change to the next.
-#include "about/AboutDialog.h"
 #include "app/PlayerWindow.h"
-#include "discindex/DiscIndexDialog.h"
 #include "platform/mci/CdAudioDevice.h"
 #include "platform/mci/Mci.h"
 #include "platform/system/Process.h"
@@ -15,11 +13,9 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PictureSource.h"
-#include "playback/DiscInfoDialog.h"
 #include "playback/JumpDialog.h"
 #include "playback/ProgramDialog.h"
 #include "resources/Resources.h"
-#include "settings/SetupDialog.h"
 #include "settings/VolumeDialog.h"
 #include "settings/VolumeTestDialog.h"
 

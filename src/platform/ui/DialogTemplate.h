@@ -71,7 +71,7 @@ struct ControlTemplate {
 };
 
 enum class DialogFont {
-    System, // the main window's display font
+    System, // the bold system font of 8 x 16 pixel base units (Fonts.h)
     Small, // the templates' small 8-point font: DejaVu Sans at 8 points
 };
 
