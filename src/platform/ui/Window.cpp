@@ -67,8 +67,6 @@ Window::Window(const QString& caption, std::uint32_t style)
     , m_systemMenu(new QMenu(this))
 {
     setWindowTitle(caption);
-    // Menus are in the bold system font whatever font the window's readouts use.
-    m_systemMenu->setFont(systemFont());
     auto addStandard
         = [this](int id, const QString& text) { m_systemMenu->addAction(text)->setData(id); };
     addStandard(SC_RESTORE, tr("&Restore"));
@@ -76,8 +74,12 @@ Window::Window(const QString& caption, std::uint32_t style)
     addStandard(SC_MINIMIZE, tr("Mi&nimize"));
     m_systemMenu->addSeparator();
     addStandard(SC_CLOSE, tr("&Close\tAlt+F4"));
-    connect(m_systemMenu, &QMenu::aboutToShow, this,
-        [this] { enableSystemMenuItem(SC_RESTORE, isMinimized()); });
+    connect(m_systemMenu, &QMenu::aboutToShow, this, [this] {
+        // Menus are in the bold system font whatever font the window's readouts use; it is
+        // set here, not at start-up, which then need not load it.
+        m_systemMenu->setFont(systemFont());
+        enableSystemMenuItem(SC_RESTORE, isMinimized());
+    });
     connect(m_systemMenu, &QMenu::triggered, this,
         [this](QAction* action) { onSysCommand(action->data().toInt()); });
 

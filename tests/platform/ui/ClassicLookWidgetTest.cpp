@@ -46,11 +46,12 @@ protected:
         : m_palette(QApplication::palette())
         , m_style(QApplication::style()->name())
     {
-        QPalette dark(QColor(61, 61, 61));
-        dark.setColor(QPalette::Base, QColor(42, 42, 42));
-        dark.setColor(QPalette::Text, QColor(230, 230, 230));
-        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        // Tinted, so that no blend of the classic greys can be taken for them.
+        QPalette dark(QColor(61, 52, 52));
+        dark.setColor(QPalette::Base, QColor(42, 52, 42));
+        dark.setColor(QPalette::Text, QColor(230, 220, 150));
+        dark.setColor(QPalette::WindowText, QColor(230, 220, 150));
+        dark.setColor(QPalette::ButtonText, QColor(230, 220, 150));
         dark.setColor(QPalette::Highlight, QColor(48, 140, 198));
         QApplication::setStyle(QStyleFactory::create("Fusion"));
         QApplication::setPalette(dark);
@@ -122,12 +123,18 @@ TEST_F(DarkDesktop, MenusWearTheClassicLookInTheBoldFont)
     Dialog dialog(nullptr, kTemplate);
     dialog.create();
     QMenu* menu = dialog.systemMenu();
+    menu->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     EXPECT_TRUE(menu->font().bold());
-    // Grey behind the entries, and no colour of the dark desktop anywhere.
+    // Grey behind the entries, and nothing but greys: no colour of the dark desktop.
     const QImage shot = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    menu->hide();
     EXPECT_EQ(shot.pixel(shot.width() - 5, shot.height() / 2), kFaceGrey);
-    EXPECT_FALSE(has(shot, shot.rect(), qRgb(61, 61, 61)));
-    EXPECT_FALSE(has(shot, shot.rect(), qRgb(230, 230, 230)));
+    int tinted = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            tinted += qRed(shot.pixel(x, y)) != qGreen(shot.pixel(x, y));
+    EXPECT_EQ(tinted, 0);
 }
 
 TEST(ListBoxes, WholeRowsAndAScrollBarOnlyWhenTheRowsOverflow)
