@@ -46,23 +46,23 @@ void checkTexts(const QWidget& window)
         QSize need, have = widget->size();
         if (const auto* label = dynamic_cast<const platform::DialogText*>(widget)) {
             text = label->text();
-            const QRect wrapped = metrics.boundingRect(QRect(0, 0, have.width(), 10000),
-                Qt::TextWordWrap | Qt::TextShowMnemonic, text);
+            const QRect wrapped = metrics.boundingRect(
+                QRect(0, 0, have.width(), 10000), Qt::TextWordWrap | Qt::TextShowMnemonic, text);
             // The bounding box is a pixel taller than the lines it holds.
             const int lines = (wrapped.height() + metrics.height() / 2) / metrics.height();
             need = QSize(wrapped.width(), lines * metrics.height());
         } else if (const auto* check = dynamic_cast<const platform::CheckButton*>(widget)) {
             text = check->text();
-            need = QSize(metrics.horizontalAdvance(QString(text).remove('&')) + kMarkPx,
-                metrics.height());
+            need = QSize(
+                metrics.horizontalAdvance(QString(text).remove('&')) + kMarkPx, metrics.height());
         } else if (const auto* button = dynamic_cast<const QPushButton*>(widget)) {
             text = button->text();
             need = QSize(metrics.horizontalAdvance(QString(text).remove('&')) + kButtonEdgesPx,
                 metrics.height());
         }
         if (!text.isEmpty() && (need.width() > have.width() || need.height() > have.height()))
-            std::printf("    does not fit: \"%s\" needs %d x %d, has %d x %d\n",
-                qPrintable(text), need.width(), need.height(), have.width(), have.height());
+            std::printf("    does not fit: \"%s\" needs %d x %d, has %d x %d\n", qPrintable(text),
+                need.width(), need.height(), have.width(), have.height());
     }
 }
 
@@ -113,7 +113,8 @@ int main(int argc, char** argv)
 {
     QApplication toolkit(argc, argv);
     // What the desktop offers, which the dialogs are to ignore.
-    std::printf("desktop: style %s, window %s, base %s\n", qPrintable(QApplication::style()->name()),
+    std::printf("desktop: style %s, window %s, base %s\n",
+        qPrintable(QApplication::style()->name()),
         qPrintable(QApplication::palette().window().color().name()),
         qPrintable(QApplication::palette().base().color().name()));
     QApplication::setStyle(QStyleFactory::create("Windows"));
@@ -156,14 +157,15 @@ int main(int argc, char** argv)
     platform::setDialogScript({});
 
     shootNextBox("box_update");
-    platform::messageBox(window.handle(), "Update CD database?", "Quibrel", platform::MB_YESNOCANCEL);
+    platform::messageBox(
+        window.handle(), "Update CD database?", "Quibrel", platform::MB_YESNOCANCEL);
     shootNextBox("box_program");
     platform::messageBox(window.handle(),
         "Edit current playlist? (\"No\" will return to sequential playback mode)", "Quibrel",
         platform::MB_YESNOCANCEL);
     shootNextBox("box_error");
-    platform::messageBox(window.handle(), "There is no disc in the drive.", "Quibrel",
-        platform::MB_OK);
+    platform::messageBox(
+        window.handle(), "There is no disc in the drive.", "Quibrel", platform::MB_OK);
     window.close();
     return 0;
 }

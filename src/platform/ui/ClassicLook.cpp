@@ -63,8 +63,8 @@ namespace {
             return QProxyStyle::subControlRect(control, option, part, widget);
         }
 
-        void drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-            QPainter* painter, const QWidget* widget) const override
+        void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+            const QWidget* widget) const override
         {
             if (element == PE_PanelButtonCommand) {
                 drawPushButtonFace(option, painter);
@@ -119,10 +119,10 @@ namespace {
                 p->drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 3);
                 p->setPen(kDarkGrey);
                 for (int i = 0; i < 2; ++i) {
-                    p->drawLine(r.left() + 1 + i, r.bottom() - 1 - i, r.right() - 1,
-                        r.bottom() - 1 - i);
-                    p->drawLine(r.right() - 1 - i, r.top() + 1 + i, r.right() - 1 - i,
-                        r.bottom() - 1);
+                    p->drawLine(
+                        r.left() + 1 + i, r.bottom() - 1 - i, r.right() - 1, r.bottom() - 1 - i);
+                    p->drawLine(
+                        r.right() - 1 - i, r.top() + 1 + i, r.right() - 1 - i, r.bottom() - 1);
                 }
             }
             p->restore();

@@ -453,8 +453,7 @@ bool Dialog::moveInGroup(QObject* from, bool forward)
     const std::size_t size = end - first;
     // The next control of the group that can take the focus, round the group's end.
     for (std::size_t step = 1; step < size; ++step) {
-        const std::size_t i
-            = first + (item - first + (forward ? step : size - step)) % size;
+        const std::size_t i = first + (item - first + (forward ? step : size - step)) % size;
         QWidget* widget = m_items[i];
         if (!takesFocus(m_template.controls[i]) || !widget->isEnabled()
             || !widget->isVisibleTo(this))
@@ -480,8 +479,8 @@ bool Dialog::pressMnemonic(QChar letter)
             own = toolkitMnemonic(face->id());
         else if (auto* button = dynamic_cast<QAbstractButton*>(widget))
             own = mnemonicOf(button->text());
-        else if (auto* label = dynamic_cast<DialogText*>(widget); label
-                 && !(m_template.controls[i].style & SS_NOPREFIX))
+        else if (auto* label = dynamic_cast<DialogText*>(widget);
+                 label && !(m_template.controls[i].style & SS_NOPREFIX))
             own = mnemonicOf(label->text());
         if (own.isNull() || own != letter)
             continue;

@@ -23,6 +23,12 @@ namespace {
 #include "faces/help_33x21_focused.xpm"
 #include "faces/help_33x21_pressed.xpm"
 #include "faces/help_33x21_up.xpm"
+#include "faces/no_32x20_focused.xpm"
+#include "faces/no_32x20_pressed.xpm"
+#include "faces/no_32x20_up.xpm"
+#include "faces/no_33x21_focused.xpm"
+#include "faces/no_33x21_pressed.xpm"
+#include "faces/no_33x21_up.xpm"
 #include "faces/ok_32x20_focused.xpm"
 #include "faces/ok_32x20_pressed.xpm"
 #include "faces/ok_32x20_up.xpm"
@@ -35,12 +41,6 @@ namespace {
 #include "faces/yes_33x21_focused.xpm"
 #include "faces/yes_33x21_pressed.xpm"
 #include "faces/yes_33x21_up.xpm"
-#include "faces/no_32x20_focused.xpm"
-#include "faces/no_32x20_pressed.xpm"
-#include "faces/no_32x20_up.xpm"
-#include "faces/no_33x21_focused.xpm"
-#include "faces/no_33x21_pressed.xpm"
-#include "faces/no_33x21_up.xpm"
 
 constexpr int kUpFaceBase = 1000;
 constexpr int kPressedFaceBase = 3000;

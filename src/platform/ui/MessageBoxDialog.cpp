@@ -54,16 +54,16 @@ MessageBoxTemplate::MessageBoxTemplate(
     const int buttonsTop = kMarginPx + textHeight + kMarginPx;
     const int height = buttonsTop + kButtonHeightPx + kBottomMarginPx;
 
-    boxControls.push_back({ kNoControlId, ControlKind::Static, boxText, toUnitsX(kMarginPx),
-        toUnitsY(kMarginPx), toUnitsX(width - 2 * kMarginPx), toUnitsY(textHeight),
-        SS_CENTER | SS_NOPREFIX });
+    boxControls.push_back(
+        { kNoControlId, ControlKind::Static, boxText, toUnitsX(kMarginPx), toUnitsY(kMarginPx),
+            toUnitsX(width - 2 * kMarginPx), toUnitsY(textHeight), SS_CENTER | SS_NOPREFIX });
     int left = (width - rowWidth) / 2;
-    const auto answers = question ? std::span<const Answer>(kQuestionAnswers)
-                                  : std::span<const Answer>(kOkAnswer);
+    const auto answers
+        = question ? std::span<const Answer>(kQuestionAnswers) : std::span<const Answer>(kOkAnswer);
     for (const Answer& answer : answers) {
-        boxControls.push_back({ answer.id, ControlKind::BitmapButton, "", toUnitsX(left),
-            toUnitsY(buttonsTop), toUnitsX(kButtonWidthPx), toUnitsY(kButtonHeightPx),
-            WS_TABSTOP });
+        boxControls.push_back(
+            { answer.id, ControlKind::BitmapButton, "", toUnitsX(left), toUnitsY(buttonsTop),
+                toUnitsX(kButtonWidthPx), toUnitsY(kButtonHeightPx), WS_TABSTOP });
         left += kButtonWidthPx + kButtonGapPx;
     }
     boxTemplate = DialogTemplate { "MESSAGEBOX", boxCaption, DialogFont::System, 0, 0,

@@ -24,8 +24,8 @@ struct MessageBoxTemplate {
 
 class MessageBoxDialog : private MessageBoxTemplate, public Dialog {
 public:
-    MessageBoxDialog(Window* owner, const std::string& text, const std::string& caption,
-        unsigned style);
+    MessageBoxDialog(
+        Window* owner, const std::string& text, const std::string& caption, unsigned style);
 
     // The modal run; message boxes have their own script (MessageBox.h), so the dialogs'
     // script does not stand in for it.
