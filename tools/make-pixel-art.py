@@ -238,6 +238,10 @@ LETTERS = {
     "C": [".###.", "#...#", "#....", "#....", "#....", "#...#", ".###.", ".....", "....."],
     "H": ["#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#", ".....", "....."],
     "S": [".###.", "#...#", "#....", ".###.", "....#", "#...#", ".###.", ".....", "....."],
+    "Y": ["#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#..", ".....", "....."],
+    "N": ["#...#", "##..#", "#.#.#", "#.#.#", "#..##", "#...#", "#...#", ".....", "....."],
+    "o": [".....", ".....", ".###.", "#...#", "#...#", "#...#", ".###.", ".....", "....."],
+    "s": [".....", ".....", ".####", "#....", ".###.", "....#", "####.", ".....", "....."],
     "a": [".....", ".....", ".###.", "....#", ".####", "#...#", ".####", ".....", "....."],
     "c": [".....", ".....", ".###.", "#....", "#....", "#....", ".###.", ".....", "....."],
     "e": [".....", ".....", ".###.", "#...#", "#####", "#....", ".###.", ".....", "....."],
@@ -289,6 +293,30 @@ QUESTION = [
     "........",
     "...##...",
 ]
+# A round sign with a tick across: agreeing, the pair of the No sign below.
+NOD = [
+    "...#####...",
+    ".#######w#.",
+    "#######ww##",
+    "#w####ww###",
+    "#ww##ww####",
+    "##wwww#####",
+    ".##ww#####.",
+    "...#####...",
+    "...........",
+]
+# A round sign with a bar across: refusing.
+NO_ENTRY = [
+    "...#####...",
+    ".#########.",
+    "###########",
+    "#wwwwwwwww#",
+    "#wwwwwwwww#",
+    "###########",
+    ".#########.",
+    "...#####...",
+    "...........",
+]
 # An arrow pointing right at a diskette.
 SAVE_PICTURE = [
     "...............kkkkkkkkkkkkk.",
@@ -311,7 +339,7 @@ def doubled(rows):
     return ["".join(ch * 2 for ch in row) for row in rows for _ in range(2)]
 
 
-def dialog_face(w, h, picture, colours, label, state, shadow=2):
+def dialog_face(w, h, picture, colours, label, state, shadow=2, mnemonic=False):
     # A picture over a word, centred on a button face; focus is a dotted box round both.
     c = bevel(w, h, shadow, state)
     text = word(label)
@@ -327,6 +355,9 @@ def dialog_face(w, h, picture, colours, label, state, shadow=2):
     tx = x0 + (x1 - x0 - tw) // 2
     c.stamp(px + shift, top + shift, picture, colours)
     c.stamp(tx + shift, top + ph + gap + shift, text, {"#": "k"})
+    if mnemonic:
+        # The first letter's key presses the button: it is underlined, as in a text label.
+        c.hline(tx + shift, tx + shift + len(LETTERS[label[0]][0]) - 1, top + ph + gap + 8 + shift, "k")
     if state == "focused":
         left = min(px, tx) - 3
         right = max(px + pw, tx + tw) + 2
@@ -335,13 +366,15 @@ def dialog_face(w, h, picture, colours, label, state, shadow=2):
 
 
 # The toolkit's own faces, for the buttons of 32 x 20 and 33 x 21 dialog units in the system
-# font (10 x 16 pixel base units), and the program's Save faces.
+# font (8 x 16 pixel base units), and the program's Save faces. Yes and No are the message box's.
 TOOLKIT_FACES = {
     "ok": (CHECK, {"#": "g"}, "OK"),
     "cancel": (CROSS, {"#": "R"}, "Cancel"),
     "help": (QUESTION, {"#": "b"}, "Help"),
+    "yes": (NOD, {"#": "g", "w": "w"}, "Yes"),
+    "no": (NO_ENTRY, {"#": "R", "w": "w"}, "No"),
 }
-TOOLKIT_FACE_SIZES = {"32x20": (80, 40), "33x21": (82, 42)}
+TOOLKIT_FACE_SIZES = {"32x20": (64, 40), "33x21": (66, 42)}
 
 
 # ---------------------------------------------------------------- icons
@@ -792,7 +825,8 @@ def main():
             for state in ("up", "pressed", "focused"):
                 name = f"{kind}_{units}_{state}"
                 with open(os.path.join(toolkit, name + ".xpm"), "w") as f:
-                    face = dialog_face(w, h, doubled(picture), colours, label, state)
+                    face = dialog_face(w, h, doubled(picture), colours, label, state,
+                        mnemonic=kind in ("yes", "no"))
                     f.write(face.xpm(name))
     drawings = {}
     for i in range(4):

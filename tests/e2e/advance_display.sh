@@ -14,7 +14,13 @@ row3 "$E2E_DIR/stopped.png"
 e2e_click 5
 sleep 0.3
 e2e_click 0
-sleep 0.5
+# Until the panel shows the change: a fixed wait was too short on a busy machine.
+for _ in $(seq 40); do
+    row3 "$E2E_DIR/paused.png"
+    e2e_same "$E2E_DIR/stopped.png" "$E2E_DIR/paused.png" || break
+    sleep 0.1
+done
+sleep 0.2 # the status settles on Paused; the time stays at the track's start
 row3 "$E2E_DIR/paused.png"
 e2e_click 1
 for _ in $(seq 20); do

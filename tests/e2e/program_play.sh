@@ -30,7 +30,7 @@ sleep 0.5 # first paint
 frame=4 caption=22 # the modal frame and the caption bar
 dx() { echo $((DX + frame + ($1) * (DWIDTH - 2 * frame) / 187)); }
 dy() { echo $((DY + frame + caption + ($1) * (DHEIGHT - 2 * frame - caption) / 154)); }
-row_height=17 # a list line of the display font
+row_height=16 # a list line of the system font
 available_row() { echo $(($(dy 30) + 2 + ($1 - 1) * row_height + row_height / 2)); }
 add_button="$(dx 27) $(dy 84)"
 xdotool mousemove "$(dx 40)" "$(available_row 3)" click 1

@@ -80,6 +80,12 @@ void CheckButton::paintEvent(QPaintEvent*)
         }
     }
     const QRect textArea = rect().adjusted(kMarkSizePx + kTextGapPx, 0, 0, 0);
+    if (!isEnabled()) {
+        // Etched: a white copy one pixel down and right under the grey text.
+        p.setPen(Qt::white);
+        p.drawText(textArea.translated(1, 1),
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text());
+    }
     p.setPen(isEnabled() ? Qt::black : kDarkGrey);
     p.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text());
     if (hasFocus()) {

@@ -1,6 +1,7 @@
 // The combo box over QComboBox, not editable.
 #include "platform/ui/ComboBox.h"
 
+#include "platform/ui/ClassicLook.h"
 #include "platform/ui/Notifications.h"
 
 #include <QAbstractItemView>
@@ -13,6 +14,7 @@ ComboBox::ComboBox(QWidget* parent, int id, bool sorted, int dropHeight)
     , ItemList(sorted)
     , m_id(id)
 {
+    applyClassicLook(this); // before its height is measured
     setEditable(false);
     setMaxVisibleItems(std::max(1, dropHeight / std::max(1, fontMetrics().height())));
     connect(this, &QComboBox::currentIndexChanged, this, [this] {

@@ -3,6 +3,7 @@
 #include "platform/ui/Dialog.h"
 
 #include "platform/ui/CheckButton.h"
+#include "platform/ui/ClassicLook.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogButton.h"
 #include "platform/ui/DialogText.h"
@@ -31,12 +32,46 @@ namespace {
 
     QFont templateFont(DialogFont font)
     {
-        return font == DialogFont::Small ? dialogFont() : displayFont();
+        return font == DialogFont::Small ? dialogFont() : systemFont();
     }
 
     QString fromTemplate(std::string_view text)
     {
         return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    }
+
+    bool isGroupStart(const ControlTemplate& control) { return control.style & WS_GROUP; }
+
+    bool takesFocus(const ControlTemplate& control)
+    {
+        return control.kind != ControlKind::Static && control.kind != ControlKind::Shade
+            && control.kind != ControlKind::Icon;
+    }
+
+    // Controls that take plain letters for themselves: typing, or finding a line.
+    bool wantsLetters(QObject* object)
+    {
+        return dynamic_cast<EditField*>(object) || dynamic_cast<ListBox*>(object)
+            || dynamic_cast<ComboBox*>(object);
+    }
+
+    // Controls that take the arrow keys for themselves.
+    bool wantsArrows(QObject* object)
+    {
+        return wantsLetters(object) || dynamic_cast<ScrollBar*>(object);
+    }
+
+    // The letter after "&" in a control's text (QChar() for none), as the old prefix rule.
+    QChar mnemonicOf(const QString& text)
+    {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != QLatin1Char('&'))
+                continue;
+            if (text[i + 1] != QLatin1Char('&'))
+                return text[i + 1].toUpper();
+            ++i;
+        }
+        return {};
     }
 
     // Buttons that answer Enter with their own command.
@@ -70,7 +105,7 @@ void Dialog::create()
     if (m_created)
         return;
     m_created = true;
-    QWidget* previousStop = nullptr;
+    QWidget* previous = nullptr;
     QWidget* firstStop = nullptr;
     for (const auto& control : m_template.controls) {
         QWidget* widget = buildControl(control);
@@ -79,24 +114,31 @@ void Dialog::create()
         if (control.style & WS_DISABLED)
             widget->setEnabled(false);
         widget->setVisible(!control.hidden);
-        if (control.kind == ControlKind::Static || control.kind == ControlKind::Shade
-            || control.kind == ControlKind::Icon)
+        if (!takesFocus(control))
             continue;
-        if (control.style & WS_TABSTOP) {
-            widget->setFocusPolicy(Qt::StrongFocus);
-            if (previousStop)
-                setTabOrder(previousStop, widget);
-            else
-                firstStop = widget;
-            previousStop = widget;
-        } else {
-            widget->setFocusPolicy(Qt::ClickFocus);
-        }
+        // Every control that can hold the focus stands in the chain in template order, so that
+        // a radio button that becomes its group's tab stop is reached in its place.
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+        const bool stop = control.style & WS_TABSTOP;
+        widget->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+        if (stop && !firstStop)
+            firstStop = widget;
     }
     placeOverOwner();
     if (firstStop)
         firstStop->setFocus();
     setupWindow();
+    applyClassicLook(this);
+    updateRadioTabStops();
+    // The first focus, like Tab, enters a radio group at its chosen button.
+    if (const auto first = std::find(m_items.begin(), m_items.end(), focusWidget());
+        first != m_items.end()) {
+        for (auto* radio : radiosOfGroup(static_cast<std::size_t>(first - m_items.begin())))
+            if (radio->isChecked())
+                radio->setFocus();
+    }
     // An edit that keeps the first focus has its text selected, as when tabbing into it, so
     // that typing replaces what the set-up put there.
     if (auto* edit = dynamic_cast<EditField*>(focusWidget()); edit && edit == firstStop)
@@ -122,6 +164,9 @@ QWidget* Dialog::buildControl(const ControlTemplate& c)
     case ControlKind::ListBox: {
         auto* list = new ListBox(client(), c.id, c.style & LBS_SORT, c.style & LBS_NOTIFY);
         list->setNotify([this, id = c.id](int code) { onNotify(id, code); });
+        list->setGeometry(place);
+        if (!(c.style & LBS_NOINTEGRALHEIGHT))
+            list->fitWholeRows();
         widget = list;
         break;
     }
@@ -159,7 +204,8 @@ QWidget* Dialog::buildControl(const ControlTemplate& c)
         const bool radio = c.kind == ControlKind::RadioButton;
         auto* button = new CheckButton(
             client(), c.id, radio ? CheckButton::Kind::Radio : CheckButton::Kind::Check, text);
-        button->setProperty("groupStart", bool(c.style & WS_GROUP));
+        if (radio)
+            connect(button, &QAbstractButton::toggled, this, [this] { updateRadioTabStops(); });
         connect(button, &QAbstractButton::clicked, this, [this, button, id = c.id] {
             if (button->kind() == CheckButton::Kind::Radio)
                 radioClicked(button);
@@ -175,7 +221,7 @@ QWidget* Dialog::buildControl(const ControlTemplate& c)
         widget = new IconStatic(client(), c.id, text);
         break;
     }
-    if (c.kind != ControlKind::ComboBox)
+    if (c.kind != ControlKind::ComboBox && c.kind != ControlKind::ListBox)
         widget->setGeometry(place);
     if (auto* icon = dynamic_cast<IconStatic*>(widget); icon && !icon->image().isNull())
         icon->resize(icon->image().size());
@@ -228,6 +274,11 @@ int Dialog::execute()
             endDialog(answer);
         return result();
     }
+    return runModalLoop();
+}
+
+int Dialog::runModalLoop()
+{
     if (!isEnded()) {
         // A dialog opens over its owner: an owner not shown yet (a dialog of its set-up) is
         // shown first.
@@ -341,21 +392,114 @@ void Dialog::clickItem(int id)
         onCommand(id);
 }
 
+std::pair<std::size_t, std::size_t> Dialog::groupOf(std::size_t item) const
+{
+    // A group runs from a WS_GROUP control up to the next one, in template order.
+    const auto& controls = m_template.controls;
+    std::size_t first = item;
+    while (first > 0 && !isGroupStart(controls[first]))
+        --first;
+    std::size_t end = item + 1;
+    while (end < controls.size() && !isGroupStart(controls[end]))
+        ++end;
+    return { first, end };
+}
+
+std::vector<CheckButton*> Dialog::radiosOfGroup(std::size_t item) const
+{
+    std::vector<CheckButton*> radios;
+    const auto [first, end] = groupOf(item);
+    for (std::size_t i = first; i < end; ++i)
+        if (auto* radio = dynamic_cast<CheckButton*>(m_items[i]);
+            radio && radio->kind() == CheckButton::Kind::Radio)
+            radios.push_back(radio);
+    return radios;
+}
+
 void Dialog::radioClicked(CheckButton* clicked)
 {
-    // The group: the run of radio buttons around this one, from a WS_GROUP control up to the
-    // next one, in template order.
     const auto at = std::find(m_items.begin(), m_items.end(), clicked);
-    auto first = at;
-    while (first != m_items.begin() && !(*first)->property("groupStart").toBool())
-        --first;
-    for (auto it = first; it != m_items.end(); ++it) {
-        if (it != first && (*it)->property("groupStart").toBool())
-            break;
-        auto* radio = dynamic_cast<CheckButton*>(*it);
-        if (radio && radio != clicked && radio->kind() == CheckButton::Kind::Radio)
+    for (auto* radio : radiosOfGroup(static_cast<std::size_t>(at - m_items.begin())))
+        if (radio != clicked)
             radio->setChecked(false);
+}
+
+void Dialog::updateRadioTabStops()
+{
+    // Tab enters a radio group at its chosen button; a group with none chosen keeps the tab
+    // stops of its template.
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        const auto radios = radiosOfGroup(i);
+        if (radios.empty() || radios.front() != m_items[i])
+            continue;
+        const bool anyChecked
+            = std::any_of(radios.begin(), radios.end(), [](auto* r) { return r->isChecked(); });
+        for (auto* radio : radios) {
+            const auto at = std::find(m_items.begin(), m_items.end(), radio) - m_items.begin();
+            const bool stop = anyChecked ? radio->isChecked()
+                                         : bool(m_template.controls[at].style & WS_TABSTOP);
+            radio->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
     }
+}
+
+bool Dialog::moveInGroup(QObject* from, bool forward)
+{
+    const auto at = std::find(m_items.begin(), m_items.end(), from);
+    if (at == m_items.end())
+        return false;
+    const auto item = static_cast<std::size_t>(at - m_items.begin());
+    const auto [first, end] = groupOf(item);
+    const std::size_t size = end - first;
+    // The next control of the group that can take the focus, round the group's end.
+    for (std::size_t step = 1; step < size; ++step) {
+        const std::size_t i = first + (item - first + (forward ? step : size - step)) % size;
+        QWidget* widget = m_items[i];
+        if (!takesFocus(m_template.controls[i]) || !widget->isEnabled()
+            || !widget->isVisibleTo(this))
+            continue;
+        widget->setFocus(Qt::TabFocusReason);
+        // Reaching a radio button chooses it, as a click would.
+        if (auto* radio = dynamic_cast<CheckButton*>(widget);
+            radio && radio->kind() == CheckButton::Kind::Radio && !radio->isChecked())
+            radio->click();
+        return true;
+    }
+    return true; // a group of one: the focus stays
+}
+
+bool Dialog::pressMnemonic(QChar letter)
+{
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        QWidget* widget = m_items[i];
+        if (!widget->isEnabled() || !widget->isVisibleTo(this))
+            continue;
+        QChar own;
+        if (auto* face = dynamic_cast<DialogButton*>(widget))
+            own = toolkitMnemonic(face->id());
+        else if (auto* button = dynamic_cast<QAbstractButton*>(widget))
+            own = mnemonicOf(button->text());
+        else if (auto* label = dynamic_cast<DialogText*>(widget);
+                 label && !(m_template.controls[i].style & SS_NOPREFIX))
+            own = mnemonicOf(label->text());
+        if (own.isNull() || own != letter)
+            continue;
+        if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+            return true;
+        }
+        // A label's letter takes the focus to the control after it.
+        for (std::size_t next = i + 1; next < m_items.size(); ++next) {
+            if (takesFocus(m_template.controls[next]) && m_items[next]->isEnabled()
+                && m_items[next]->isVisibleTo(this)) {
+                m_items[next]->setFocus(Qt::ShortcutFocusReason);
+                return true;
+            }
+        }
+        return true;
+    }
+    return false;
 }
 
 int Dialog::defaultCommand() const
@@ -388,6 +532,31 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event)
         keyCommand(2);
         return true;
     }
+    const bool owned = std::find(m_items.begin(), m_items.end(), watched) != m_items.end();
+    if (!owned || (key->modifiers() & Qt::ControlModifier))
+        return Window::eventFilter(watched, event);
+    // The arrow keys walk the focus control's group, where that control does not use them.
+    if (plain && !wantsArrows(watched)) {
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            return moveInGroup(watched, false);
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            return moveInGroup(watched, true);
+        default:
+            break;
+        }
+    }
+    // A letter presses the control it names: with Alt from anywhere, and plain where the focus
+    // control takes no letters of its own. Alt and a button's own "&" letter is Qt's shortcut,
+    // which never comes here.
+    const int code = key->key();
+    const bool letterKey
+        = (code >= Qt::Key_A && code <= Qt::Key_Z) || (code >= Qt::Key_0 && code <= Qt::Key_9);
+    const bool alt = key->modifiers() & Qt::AltModifier;
+    if (letterKey && (alt || !wantsLetters(watched)) && pressMnemonic(QChar(code)))
+        return true;
     return Window::eventFilter(watched, event);
 }
 

@@ -52,8 +52,12 @@
 // The keyboard: Tab and Shift+Tab walk the tab stops in template order; Enter sends the
 // default command (the BS_DEFPUSHBUTTON control's id, else 1) unless the focus is on a push
 // button, which then sends its own; Escape and the system menu's Close send command 2 (each
-// only while its control, if the dialog has one, is enabled); Alt and the letter after "&" in a
-// button's or check box's text presses it.
+// only while its control, if the dialog has one, is enabled). The letter after "&" in a
+// button's or check box's text (or the letter on a toolkit face, Y and N) presses it, with Alt
+// from anywhere and plain where the focus is not in an edit field, list or combo box;
+// a static text's letter takes the focus to the control after it. The arrow keys move the
+// focus round its group (from a WS_GROUP control to the next) and choose the radio button
+// they reach; Tab enters a radio group at its chosen button.
 //
 // Tests: setDialogScript() replaces the modal run. execute() then builds the dialog and runs
 // its set-up as usual, and hands it to the script instead of showing it; the script sets texts,
@@ -132,6 +136,8 @@ public:
     const std::vector<QWidget*>& templateControls() const { return m_items; }
 
 protected:
+    // The modal run of execute() without the script: shows the created dialog and waits.
+    int runModalLoop();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -139,6 +145,13 @@ private:
     QWidget* buildControl(const ControlTemplate& control);
     void placeOverOwner();
     void radioClicked(CheckButton* button);
+    // The template indexes [first, end) of the group of the control at item.
+    std::pair<std::size_t, std::size_t> groupOf(std::size_t item) const;
+    std::vector<CheckButton*> radiosOfGroup(std::size_t item) const;
+    void updateRadioTabStops();
+    // The old dialog keyboard: the arrow keys within a group, letters for their controls.
+    bool moveInGroup(QObject* from, bool forward);
+    bool pressMnemonic(QChar letter);
     // Sends a command for a key unless the control of that id is disabled.
     void keyCommand(int id);
     int defaultCommand() const;

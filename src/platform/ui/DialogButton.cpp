@@ -1,5 +1,5 @@
 // The toolkit's faces are XPM pixel art beside this file, drawn for the 32 x 20 and 33 x 21
-// dialog-unit buttons in the system font.
+// dialog-unit buttons in the system font (64 x 40 and 66 x 42 pixels).
 #include "platform/ui/DialogButton.h"
 
 #include "platform/ui/BitmapButton.h"
@@ -23,12 +23,24 @@ namespace {
 #include "faces/help_33x21_focused.xpm"
 #include "faces/help_33x21_pressed.xpm"
 #include "faces/help_33x21_up.xpm"
+#include "faces/no_32x20_focused.xpm"
+#include "faces/no_32x20_pressed.xpm"
+#include "faces/no_32x20_up.xpm"
+#include "faces/no_33x21_focused.xpm"
+#include "faces/no_33x21_pressed.xpm"
+#include "faces/no_33x21_up.xpm"
 #include "faces/ok_32x20_focused.xpm"
 #include "faces/ok_32x20_pressed.xpm"
 #include "faces/ok_32x20_up.xpm"
 #include "faces/ok_33x21_focused.xpm"
 #include "faces/ok_33x21_pressed.xpm"
 #include "faces/ok_33x21_up.xpm"
+#include "faces/yes_32x20_focused.xpm"
+#include "faces/yes_32x20_pressed.xpm"
+#include "faces/yes_32x20_up.xpm"
+#include "faces/yes_33x21_focused.xpm"
+#include "faces/yes_33x21_pressed.xpm"
+#include "faces/yes_33x21_up.xpm"
 
 constexpr int kUpFaceBase = 1000;
 constexpr int kPressedFaceBase = 3000;
@@ -38,20 +50,27 @@ constexpr int kFaceSizes = 2;
 
 struct ToolkitFaces {
     int id;
+    char mnemonic; // the key that presses it, underlined on the face; 0 for none
     // [size][state]: sizes 32 x 20 and 33 x 21 units; states up, pressed, focused.
     std::array<std::array<const char* const*, kFaceStates>, kFaceSizes> xpm;
 };
 
 constexpr std::array kToolkitFaces {
-    ToolkitFaces { 1,
+    ToolkitFaces { 1, 0,
         { { { ok_32x20_up_xpm, ok_32x20_pressed_xpm, ok_32x20_focused_xpm },
             { ok_33x21_up_xpm, ok_33x21_pressed_xpm, ok_33x21_focused_xpm } } } },
-    ToolkitFaces { 2,
+    ToolkitFaces { 2, 0,
         { { { cancel_32x20_up_xpm, cancel_32x20_pressed_xpm, cancel_32x20_focused_xpm },
             { cancel_33x21_up_xpm, cancel_33x21_pressed_xpm, cancel_33x21_focused_xpm } } } },
-    ToolkitFaces { 998,
+    ToolkitFaces { 998, 0,
         { { { help_32x20_up_xpm, help_32x20_pressed_xpm, help_32x20_focused_xpm },
             { help_33x21_up_xpm, help_33x21_pressed_xpm, help_33x21_focused_xpm } } } },
+    ToolkitFaces { 6, 'Y',
+        { { { yes_32x20_up_xpm, yes_32x20_pressed_xpm, yes_32x20_focused_xpm },
+            { yes_33x21_up_xpm, yes_33x21_pressed_xpm, yes_33x21_focused_xpm } } } },
+    ToolkitFaces { 7, 'N',
+        { { { no_32x20_up_xpm, no_32x20_pressed_xpm, no_32x20_focused_xpm },
+            { no_33x21_up_xpm, no_33x21_pressed_xpm, no_33x21_focused_xpm } } } },
 };
 
 const QImage& toolkitImage(std::size_t faces, int size, int state)
@@ -80,6 +99,14 @@ QImage toolkitFace(int id, int state, QSize buttonSize)
         };
         return distance(small) < distance(large) ? small : large;
     }
+    return {};
+}
+
+QChar toolkitMnemonic(int id)
+{
+    for (const auto& faces : kToolkitFaces)
+        if (faces.id == id)
+            return QChar::fromLatin1(faces.mnemonic);
     return {};
 }
 

@@ -33,6 +33,7 @@ constexpr std::uint32_t ES_AUTOHSCROLL = 0x80;
 // List boxes.
 constexpr std::uint32_t LBS_NOTIFY = 0x1;
 constexpr std::uint32_t LBS_SORT = 0x2;
+constexpr std::uint32_t LBS_NOINTEGRALHEIGHT = 0x100; // keep the template's height, part rows too
 // Combo boxes (only the drop-down list kind exists here).
 constexpr std::uint32_t CBS_DROPDOWNLIST = 0x3;
 constexpr std::uint32_t CBS_SORT = 0x100;
@@ -70,7 +71,7 @@ struct ControlTemplate {
 };
 
 enum class DialogFont {
-    System, // the main window's display font
+    System, // the bold system font of 8 x 16 pixel base units (Fonts.h)
     Small, // the templates' small 8-point font: DejaVu Sans at 8 points
 };
 

@@ -27,7 +27,7 @@ void DialogText::setText(const QString& text)
 void DialogText::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setPen(isEnabled() ? Qt::black : QColor(128, 128, 128));
+    p.setPen(Qt::black);
     int flags = Qt::AlignTop | Qt::TextWordWrap;
     switch (m_style & 0x3) {
     case SS_CENTER:
@@ -43,6 +43,12 @@ void DialogText::paintEvent(QPaintEvent*)
     QString shown = m_text;
     if (m_style & SS_NOPREFIX)
         shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    if (!isEnabled()) {
+        // Etched: a white copy one pixel down and right under the grey text.
+        p.setPen(Qt::white);
+        p.drawText(rect().translated(1, 1), flags | Qt::TextShowMnemonic, shown);
+        p.setPen(QColor(128, 128, 128));
+    }
     p.drawText(rect(), flags | Qt::TextShowMnemonic, shown);
 }
 

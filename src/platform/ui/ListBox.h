@@ -1,6 +1,8 @@
-// A list box: a bordered list of lines with a vertical scroll bar, one line selectable, sorted
-// or not. The user's selection change and double-click reach its dialog as LBN_SELCHANGE and
-// LBN_DBLCLK when the list notifies; changes made by calls never do.
+// A list box: a bordered list of lines, one line selectable, sorted or not, drawn as the old
+// ones were: rows one font line high, text clipped at the right edge (never shortened with
+// "..."), navy selection, a dotted focus rectangle on the current row, and a vertical scroll
+// bar only while the rows overflow. The user's selection change and double-click reach its
+// dialog as LBN_SELCHANGE and LBN_DBLCLK when the list notifies; changes made by calls never do.
 #pragma once
 
 #include "platform/ui/ItemList.h"
@@ -17,6 +19,9 @@ public:
     using ItemList::count; // the old call, not the widget's own
 
     int id() const { return m_id; }
+    // Cuts the height down to whole rows, as the old list box did unless told otherwise.
+    void fitWholeRows();
+    int rowHeight() const;
     // Receives the notification codes; the dialog sets it.
     void setNotify(std::function<void(int code)> notify) { m_notify = std::move(notify); }
 

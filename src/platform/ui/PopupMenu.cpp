@@ -1,9 +1,10 @@
-// The pop-up menu on QMenu, in the system's font like the system menu.
+// The pop-up menu on QMenu, in the look and the bold system font of the system menu.
 #include "platform/ui/PopupMenu.h"
 
+#include "platform/ui/ClassicLook.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Window.h"
 
-#include <QApplication>
 #include <QMenu>
 
 namespace platform {
@@ -32,7 +33,8 @@ void PopupMenu::track(Window& owner, QPoint globalPos) const
         picked = script()(*this, globalPos);
     } else {
         QMenu menu(&owner);
-        menu.setFont(QApplication::font());
+        applyClassicLook(&menu);
+        menu.setFont(systemFont());
         for (const auto& entry : m_entries) {
             if (entry.isSeparator()) {
                 menu.addSeparator();

@@ -1,6 +1,8 @@
 // The frame, the routing of mouse, keys and menus to the handlers, and the control registry.
 #include "platform/ui/Window.h"
 
+#include "platform/ui/ClassicLook.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/SystemMetrics.h"
 
 #include <QApplication>
@@ -65,8 +67,6 @@ Window::Window(const QString& caption, std::uint32_t style)
     , m_systemMenu(new QMenu(this))
 {
     setWindowTitle(caption);
-    // Menus keep the system's font whatever font the window's readouts use.
-    m_systemMenu->setFont(QApplication::font());
     auto addStandard
         = [this](int id, const QString& text) { m_systemMenu->addAction(text)->setData(id); };
     addStandard(SC_RESTORE, tr("&Restore"));
@@ -74,8 +74,12 @@ Window::Window(const QString& caption, std::uint32_t style)
     addStandard(SC_MINIMIZE, tr("Mi&nimize"));
     m_systemMenu->addSeparator();
     addStandard(SC_CLOSE, tr("&Close\tAlt+F4"));
-    connect(m_systemMenu, &QMenu::aboutToShow, this,
-        [this] { enableSystemMenuItem(SC_RESTORE, isMinimized()); });
+    connect(m_systemMenu, &QMenu::aboutToShow, this, [this] {
+        // Menus are in the bold system font whatever font the window's readouts use; it is
+        // set here, not at start-up, which then need not load it.
+        m_systemMenu->setFont(systemFont());
+        enableSystemMenuItem(SC_RESTORE, isMinimized());
+    });
     connect(m_systemMenu, &QMenu::triggered, this,
         [this](QAction* action) { onSysCommand(action->data().toInt()); });
 
@@ -83,6 +87,7 @@ Window::Window(const QString& caption, std::uint32_t style)
     connect(alt4, &QShortcut::activated, this, [this] { onSysCommand(SC_CLOSE); });
     auto* altSpace = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(altSpace, &QShortcut::activated, this, [this] { openSystemMenu(); });
+    applyClassicLook(this);
     layoutClient();
 }
 
@@ -240,6 +245,7 @@ void Window::openSystemMenu()
 void Window::addControl(int id, QWidget* control)
 {
     control->setParent(m_client);
+    applyClassicLook(control);
     m_controls[id] = control;
     control->show();
 }

@@ -41,16 +41,21 @@ TEST(DialogUnits, BaseUnitsOfAFixedPitchFontAreItsCellSize)
     EXPECT_EQ(units.baseY(), metrics.height());
 }
 
-TEST(DialogUnits, TheTwoDialogFonts)
+TEST(DialogUnits, TheDialogFonts)
 {
-    // DejaVu Sans regular at 8 points (96 dpi) and the bold display font: the measures every
-    // dialog layout rests on.
+    // DejaVu Sans regular at 8 points (96 dpi), and the bold system font chosen for the old
+    // 8 x 16 cell: the measures every dialog layout rests on. The main window's display font
+    // is wider.
     const auto small = DialogUnits::fromFont(platform::dialogFont());
     EXPECT_EQ(small.baseX(), 7);
     EXPECT_EQ(small.baseY(), 13);
-    const auto system = DialogUnits::fromFont(platform::displayFont());
-    EXPECT_EQ(system.baseX(), 10);
+    const auto system = DialogUnits::fromFont(platform::systemFont());
+    EXPECT_EQ(system.baseX(), 8);
     EXPECT_EQ(system.baseY(), 16);
+    EXPECT_TRUE(platform::systemFont().bold());
+    const auto display = DialogUnits::fromFont(platform::displayFont());
+    EXPECT_EQ(display.baseX(), 10);
+    EXPECT_EQ(display.baseY(), 16);
 }
 
 }

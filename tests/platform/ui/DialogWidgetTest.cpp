@@ -80,13 +80,17 @@ TEST(Dialog, TemplateBuildsItsControlsInPlace)
     dialog.create();
     ASSERT_EQ(dialog.templateControls().size(), std::size(kControls));
     const auto& units = dialog.units();
-    EXPECT_EQ(units.baseX(), 10);
+    EXPECT_EQ(units.baseX(), 8);
     for (std::size_t i = 0; i < std::size(kControls); ++i) {
         const auto& c = kControls[i];
         const QWidget* widget = dialog.templateControls()[i];
         const QRect expected = units.toPixels(QRect(c.x, c.y, c.width, c.height));
         EXPECT_EQ(widget->pos(), expected.topLeft()) << c.id;
-        if (c.kind != ControlKind::ComboBox && c.kind != ControlKind::Icon) {
+        if (c.kind == ControlKind::ListBox) {
+            // Cut to whole rows (ListBoxes below).
+            EXPECT_EQ(widget->width(), expected.width());
+            EXPECT_LE(widget->height(), expected.height());
+        } else if (c.kind != ControlKind::ComboBox && c.kind != ControlKind::Icon) {
             EXPECT_EQ(widget->size(), expected.size()) << c.id;
         }
         if (c.id != kNoControlId) {
@@ -109,16 +113,17 @@ TEST(Dialog, TemplateBuildsItsControlsInPlace)
     EXPECT_EQ(label->text(), "Sound && Volume");
 }
 
-TEST(Dialog, ToolkitFacesForOkCancelHelpAndProgramFacesOtherwise)
+TEST(Dialog, ToolkitFacesForOkCancelHelpYesNoAndProgramFacesOtherwise)
 {
-    for (int id : { 1, 2, 998 })
-        for (QSize size : { QSize(80, 40), QSize(83, 42) }) {
+    // The faces fill the buttons of 32 x 20 and 33 x 21 units in the 8 x 16 system font.
+    for (int id : { 1, 2, 6, 7, 998 })
+        for (QSize size : { QSize(64, 40), QSize(66, 42) }) {
             const QImage face = toolkitFace(id, 0, size);
             ASSERT_FALSE(face.isNull()) << id;
             EXPECT_LE(std::abs(face.width() - size.width()), 1) << id;
             EXPECT_EQ(face.height(), size.height()) << id;
         }
-    EXPECT_TRUE(toolkitFace(200, 0, QSize(80, 40)).isNull());
+    EXPECT_TRUE(toolkitFace(200, 0, QSize(64, 40)).isNull());
 }
 
 TEST(Dialog, ScriptAnswersInPlaceOfTheModalRun)
@@ -202,6 +207,63 @@ TEST_F(Keyboard, EnterEscapeAndMnemonicsSendCommands)
     }
     EXPECT_TRUE(dialog.isButtonChecked(104)); // Alt+L pressed the check box
     EXPECT_FALSE(dialog.isEnded());
+}
+
+TEST_F(Keyboard, PlainLettersPressTheirControlsOutsideFieldsThatTakeLetters)
+{
+    struct Case {
+        int focus;
+        Qt::Key key;
+        std::vector<int> commands;
+    };
+    const Case cases[] {
+        { 102, Qt::Key_L, { 104 } }, // from a push button: "&Loud"
+        { 104, Qt::Key_G, { 102 } }, // from a check box: "&Go"
+        { 2, Qt::Key_G, { 102 } }, // from a bitmap button
+        { 102, Qt::Key_X, {} }, // no control of that letter
+        { 101, Qt::Key_G, {} }, // an edit field takes it as text
+        { 103, Qt::Key_G, {} }, // so does a list
+    };
+    for (const auto& c : cases) {
+        dialog.commands.clear();
+        press(c.focus, c.key);
+        EXPECT_EQ(dialog.commands, c.commands) << c.focus << " " << c.key;
+    }
+    EXPECT_EQ(dialog.itemText(101), "g");
+    EXPECT_TRUE(dialog.isButtonChecked(104));
+}
+
+TEST_F(Keyboard, ArrowKeysWalkARadioGroupAndChooseTheButtonReached)
+{
+    struct Case {
+        Qt::Key key;
+        int chosen;
+    };
+    dialog.focusItem(105);
+    // The group of "One" is "One" and "Two"; "Other" starts the next.
+    const Case cases[] { { Qt::Key_Down, 106 }, { Qt::Key_Down, 105 }, { Qt::Key_Up, 106 },
+        { Qt::Key_Left, 105 }, { Qt::Key_Right, 106 } };
+    for (const auto& c : cases) {
+        dialog.commands.clear();
+        QTest::keyClick(dialog.windowHandle(), c.key);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.control(c.chosen)) << c.key;
+        EXPECT_TRUE(dialog.isButtonChecked(c.chosen));
+        EXPECT_FALSE(dialog.isButtonChecked(c.chosen == 105 ? 106 : 105));
+        EXPECT_EQ(dialog.commands, std::vector<int> { c.chosen });
+    }
+    EXPECT_FALSE(dialog.isButtonChecked(107));
+}
+
+TEST_F(Keyboard, TabEntersARadioGroupAtItsChosenButton)
+{
+    dialog.checkButton(106, true);
+    dialog.focusItem(104);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.control(106));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.control(107));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.control(106));
 }
 
 TEST_F(Keyboard, TabWalksTheTabStopsInTemplateOrder)

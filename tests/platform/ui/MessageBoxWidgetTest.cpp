@@ -1,10 +1,13 @@
-// The message box answers with the old numbers for the button pressed, and a script answers
-// in its place.
+// The message box: the old answer numbers for the face pressed, its keys (Y, N, Enter, Escape),
+// its faces in the dialogs' look, and a script that answers in its place.
 #include "platform/ui/MessageBox.h"
 
+#include "platform/ui/DialogButton.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/MessageBoxDialog.h"
+
 #include <QApplication>
-#include <QDialog>
-#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -16,31 +19,19 @@ namespace {
 // Generous for a box to appear; a test that waits longer fails instead of hanging.
 constexpr std::chrono::seconds kGiveUpAfter { 5 };
 
-// Presses the button with the given text of the box that is about to open. A missing box or
-// button fails the test, and the box is closed so that the call under test returns.
-void pressWhenShown(const QString& text)
+// Acts on the box that is about to open; a missing box fails the test.
+void whenShown(std::function<void(MessageBoxDialog&)> act)
 {
     const auto deadline = std::chrono::steady_clock::now() + kGiveUpAfter;
     auto* poll = new QTimer(QCoreApplication::instance()); // deletes itself when done
-    QObject::connect(poll, &QTimer::timeout, [poll, text, deadline] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!box) {
-            if (std::chrono::steady_clock::now() < deadline)
-                return;
+    QObject::connect(poll, &QTimer::timeout, [poll, act, deadline] {
+        auto* box = dynamic_cast<MessageBoxDialog*>(QApplication::activeModalWidget());
+        if (!box && std::chrono::steady_clock::now() < deadline)
+            return;
+        if (box)
+            act(*box);
+        else
             ADD_FAILURE() << "no box appeared";
-        } else {
-            bool pressed = false;
-            for (auto* button : box->findChildren<QPushButton*>()) {
-                if (!pressed && button->text() == text) {
-                    button->click();
-                    pressed = true;
-                }
-            }
-            if (!pressed) {
-                ADD_FAILURE() << "the box has no button " << text.toStdString();
-                box->reject();
-            }
-        }
         poll->stop();
         poll->deleteLater();
     });
@@ -49,25 +40,75 @@ void pressWhenShown(const QString& text)
 
 TEST(MessageBox, AnswersWithTheOldNumbers)
 {
-    const std::pair<QString, int> questions[] { { "&Yes", IDYES }, { "&No", IDNO },
-        { "Cancel", IDCANCEL } };
-    for (const auto& [button, answer] : questions) {
-        pressWhenShown(button);
+    for (int answer : { IDYES, IDNO, IDCANCEL }) {
+        whenShown([answer](MessageBoxDialog& box) { box.clickItem(answer); });
         EXPECT_EQ(messageBox(kNoWindow, "Update CD database?", "Quibrel", MB_YESNOCANCEL), answer);
     }
-    pressWhenShown("OK");
+    whenShown([](MessageBoxDialog& box) { box.clickItem(IDOK); });
     EXPECT_EQ(
         messageBox(kNoWindow, "This is not an audio track. It can not be played.", "262", MB_OK),
         IDOK);
 }
 
-TEST(MessageBox, EscapeIsCancelOrOk)
+TEST(MessageBox, CloseIsCancelOrOk)
 {
-    auto escape = [] { QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); }); };
-    escape();
+    whenShown([](MessageBoxDialog& box) { box.close(); });
     EXPECT_EQ(messageBox(kNoWindow, "?", "Quibrel", MB_YESNOCANCEL), IDCANCEL);
-    escape();
+    whenShown([](MessageBoxDialog& box) { box.close(); });
     EXPECT_EQ(messageBox(kNoWindow, "!", "Quibrel", MB_OK), IDOK);
+}
+
+TEST(MessageBox, KeysAnswerAsTheOldBox)
+{
+    struct Case {
+        unsigned style;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int answer;
+    };
+    const Case cases[] {
+        { MB_YESNOCANCEL, Qt::Key_Y, Qt::NoModifier, IDYES },
+        { MB_YESNOCANCEL, Qt::Key_N, Qt::NoModifier, IDNO },
+        { MB_YESNOCANCEL, Qt::Key_N, Qt::AltModifier, IDNO },
+        { MB_YESNOCANCEL, Qt::Key_Return, Qt::NoModifier, IDYES }, // the first face has the focus
+        { MB_YESNOCANCEL, Qt::Key_Escape, Qt::NoModifier, IDCANCEL },
+        { MB_OK, Qt::Key_Return, Qt::NoModifier, IDOK },
+        { MB_OK, Qt::Key_Escape, Qt::NoModifier, IDOK },
+    };
+    for (const auto& c : cases) {
+        MessageBoxDialog box(nullptr, "Update CD database?", "Quibrel", c.style);
+        box.create();
+        box.show();
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        QTest::keyClick(box.windowHandle(), c.key, c.modifiers);
+        EXPECT_EQ(box.result(), c.answer) << c.key;
+    }
+}
+
+TEST(MessageBox, ShowsTheTextInTheSystemFontOverFacesThatFillTheirButtons)
+{
+    MessageBoxDialog box(nullptr,
+        "Edit current playlist? (\"No\" will return to sequential playback mode)", "Quibrel",
+        MB_YESNOCANCEL);
+    box.create();
+    EXPECT_EQ(box.font(), systemFont());
+    EXPECT_EQ(box.caption(), "Quibrel");
+    int left = -1;
+    for (int id : { IDYES, IDNO, IDCANCEL }) {
+        auto* button = dynamic_cast<DialogButton*>(box.control(id));
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_EQ(button->currentFace().size(), button->size()) << id;
+        EXPECT_GT(button->x(), left); // in a row, Yes, No, Cancel
+        left = button->x();
+    }
+    // A long text wraps inside the box; the row of faces is centred below it.
+    const QWidget* text = box.templateControls()[0];
+    EXPECT_LT(text->geometry().bottom(), box.control(IDYES)->y());
+    EXPECT_LE(text->geometry().right(), box.client()->width());
+    const int rowLeft = box.control(IDYES)->x();
+    const int rowRight = box.control(IDCANCEL)->geometry().right();
+    EXPECT_LE(std::abs(rowLeft - (box.client()->width() - 1 - rowRight)), 2);
 }
 
 TEST(MessageBox, AScriptAnswersWithoutABox)
