@@ -34,23 +34,18 @@ namespace {
     // looked for again in the background.
     constexpr int kServerWaitMs = 500;
 
-    // One line says which output plays and why. A player on ALSA stays there: ALSA's default
-    // device opens only where no server's plugin stands in front of it, so it is the card
-    // itself, which a server starting later could not share with us anyway.
+    // Where the sound does not go to a server, one line says which output plays and why (a
+    // player on its server, or silent by request, says nothing). A player on ALSA stays there:
+    // ALSA's default device opens only where no server's plugin stands in front of it, so it is the
+    // card itself, which a server starting later could not share with us anyway.
     std::unique_ptr<AudioOutput> chooseOutput()
     {
         const char* choice = std::getenv("QUIBREL_AUDIO");
-        if (choice && std::strcmp(choice, "null") == 0) {
-            std::fprintf(
-                stderr, "quibrel: QUIBREL_AUDIO=null asks for silence; playing silently\n");
+        if (choice && std::strcmp(choice, "null") == 0)
             return std::make_unique<NullOutput>();
-        }
         auto pulse = PulseOutput::create(kServerWaitMs);
-        if (pulse && pulse->answered()) {
-            std::fprintf(stderr, "quibrel: a sound server answers at %s; playing through it\n",
-                pulse->serverName().c_str());
+        if (pulse && pulse->answered())
             return pulse;
-        }
         if (auto alsa = AlsaOutput::create()) {
             std::fprintf(stderr, "quibrel: no sound server answers; playing through ALSA\n");
             return alsa;

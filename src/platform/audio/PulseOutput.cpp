@@ -42,8 +42,6 @@ namespace {
     constexpr std::uint32_t kPrebufFrames = 4 * kSinkLatencyFrames;
     // The disc reader has not caught up yet (the start of a play): look again this soon.
     constexpr pa_usec_t kRetryUs = 5'000;
-    // After the last frame went out, cork once even the longest queue has been heard.
-    constexpr pa_usec_t kRestAfterUs = pa_usec_t(kTargetFrames) * 1'000'000 / kSampleRate + 100'000;
     // Silent pace while the server is gone, and how often to look for it again.
     constexpr pa_usec_t kSilentPeriodUs = 20'000;
     constexpr pa_usec_t kReconnectUs = 1'000'000;
@@ -80,7 +78,6 @@ struct PulseOutput::Loop {
     bool triggered = false;
 
     pa_time_event* retry = nullptr;
-    pa_time_event* rest = nullptr;
     pa_time_event* pace = nullptr;
     pa_time_event* reconnect = nullptr;
     struct timeval paceDue { };
@@ -103,7 +100,6 @@ struct PulseOutput::Loop {
         , api(pa_threaded_mainloop_get_api(mainloop))
     {
         retry = api->time_new(api, nullptr, &Loop::onRetry, this);
-        rest = api->time_new(api, nullptr, &Loop::onRest, this);
         pace = api->time_new(api, nullptr, &Loop::onPace, this);
         reconnect = api->time_new(api, nullptr, &Loop::onReconnect, this);
     }
@@ -113,7 +109,7 @@ struct PulseOutput::Loop {
         pa_threaded_mainloop_lock(mainloop);
         dropStream();
         dropContext();
-        for (pa_time_event* e : { retry, rest, pace, reconnect })
+        for (pa_time_event* e : { retry, pace, reconnect })
             api->time_free(e);
         pa_threaded_mainloop_unlock(mainloop);
         pa_threaded_mainloop_stop(mainloop);
@@ -194,7 +190,6 @@ struct PulseOutput::Loop {
     {
         dropStream();
         disarm(retry);
-        disarm(rest);
         if (!resting)
             startPace();
         arm(reconnect, kReconnectUs);
@@ -210,7 +205,6 @@ struct PulseOutput::Loop {
     void play()
     {
         resting = false;
-        disarm(rest);
         if (!streamReady()) {
             if (!context || pa_context_get_state(context) != PA_CONTEXT_READY)
                 startPace();
@@ -260,16 +254,16 @@ struct PulseOutput::Loop {
             arm(retry, kRetryUs);
             return;
         }
-        // A tail shorter than the prebuffer would wait for more that never comes, and PipeWire
-        // plays a tail shorter than its quantum only when asked to drain.
+        // The stream rests once the server has played out what it holds, however long its
+        // queue is (PipeWire's is longer than asked for). A drain also starts a tail shorter
+        // than the prebuffer, and makes PipeWire play a tail shorter than its quantum.
+        writtenAtRest = queue.written();
         if (!triggered) {
-            pa_operation* op = pa_stream_drain(stream, nullptr, nullptr);
+            pa_operation* op = pa_stream_drain(stream, &Loop::onDrained, this);
             if (op)
                 pa_operation_unref(op);
             triggered = true;
         }
-        writtenAtRest = queue.written();
-        arm(rest, kRestAfterUs);
     }
 
     // The ear's place now, as the server's timing last said and the clock since; without an
@@ -323,14 +317,14 @@ struct PulseOutput::Loop {
             loop->fill(pa_stream_writable_size(loop->stream));
     }
 
-    static void onRest(pa_mainloop_api*, pa_time_event* e, const struct timeval*, void* self)
+    static void onDrained(pa_stream* s, int success, void* self)
     {
         auto* loop = static_cast<Loop*>(self);
-        loop->disarm(e);
-        if (loop->queue.written() != loop->writtenAtRest || loop->mixer->hasMore())
+        if (!success || s != loop->stream || loop->queue.written() != loop->writtenAtRest
+            || loop->mixer->hasMore())
             return;
         loop->resting = true;
-        if (loop->streamReady() && !loop->corked) {
+        if (!loop->corked) {
             pa_operation* op = pa_stream_cork(loop->stream, 1, nullptr, nullptr);
             if (op)
                 pa_operation_unref(op);
@@ -450,15 +444,6 @@ PulseOutput::PulseOutput(std::unique_ptr<Loop> loop)
 
 PulseOutput::~PulseOutput() = default;
 
-std::string PulseOutput::serverName() const
-{
-    pa_threaded_mainloop_lock(m_loop->mainloop);
-    const char* name = m_loop->context ? pa_context_get_server(m_loop->context) : nullptr;
-    std::string copy = name ? name : "";
-    pa_threaded_mainloop_unlock(m_loop->mainloop);
-    return copy;
-}
-
 void PulseOutput::start(Mixer& mixer)
 {
     pa_threaded_mainloop_lock(m_loop->mainloop);
@@ -489,7 +474,6 @@ std::uint64_t PulseOutput::discard()
     pa_threaded_mainloop_lock(loop.mainloop);
     loop.resting = true;
     loop.disarm(loop.retry);
-    loop.disarm(loop.rest);
     loop.disarm(loop.pace);
     if (!loop.streamReady()) {
         pa_threaded_mainloop_unlock(loop.mainloop);

@@ -16,7 +16,6 @@
 
 #include <atomic>
 #include <memory>
-#include <string>
 
 namespace audio {
 
@@ -31,8 +30,6 @@ public:
 
     // Whether a server answered at create().
     bool answered() const { return m_answered; }
-    // Where the server that answered is reached (its socket), for the start-up line.
-    std::string serverName() const;
 
     void start(Mixer& mixer) override;
     void wake() override;
