@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real program through a null sink of the sound server (E2E_SERVER) takes ordinary clicks without losing its sound:
-# Play, Stop, Play, Next, Previous, Stop, Play a second apart, then eight quick Next/Previous
+# The real program through a null sink of the sound server (E2E_SERVER) takes ordinary clicks
+# without losing its sound: Play, Stop, Play, Next, Previous, Stop, Play a second apart, then eight quick Next/Previous
 # clicks; the disc then plays on to its end, and the last sound heard is the disc up to its end.
 # Then the same play with the sound server killed and started again: the display keeps time,
 # the disc ends when it should, and the sound comes back.

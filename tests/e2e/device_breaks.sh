@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pauses and stops through a real sound server: the device plays a generated track through a
-# private null sink of the sound server (E2E_SERVER) and is interrupted ten times at random places, going on each time
-# from where it stopped; the sink's monitor, its silences left out, must be the whole track in
+# private null sink of the sound server (E2E_SERVER) and is interrupted ten times at random
+# places, going on each time from where it stopped; the sink's monitor, its silences left out, must be the whole track in
 # order, not one frame repeated or lost at a break. Once resumed the way the player resumes, once
 # with a plain play. Two busy loops keep both cores loaded all the while.
 source "$(dirname "$0")/common.bash"
