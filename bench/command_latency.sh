@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Stop to silence and play to sound at the sink's monitor, server included: the device plays a
-# generated track through a private PulseAudio null sink and is interrupted COUNT times, by a
-# pause and resume or by a stop and a play from the stopped place (KIND pause or stop);
-# the monitor is recorded with a short latency and each piece of it time-stamped on arrival.
-# Figures include the recording's own latency, so they are upper bounds. Also reports the frames
-# repeated and lost at the breaks.
-# Usage: bench/command_latency.sh BUILD_DIR [COUNT [KIND]]
+# generated track through the null sink of a private sound server (E2E_SERVER: pulse, the
+# default, or pipewire) and is interrupted COUNT times, by a pause and resume or by a stop and
+# a play from the stopped place (KIND pause or stop); the monitor is recorded with a short
+# latency and each piece of it time-stamped on arrival. Figures include the recording's own
+# latency, so they are upper bounds. Also reports the frames repeated and lost at the breaks.
+# Usage: [E2E_SERVER=pulse|pipewire] bench/command_latency.sh BUILD_DIR [COUNT [KIND]]
 source "$(dirname "$0")/../tests/e2e/common.bash"
 build="${1:?build directory}"
 count="${2:-20}"
 kind="${3:-pause}"
 e2e_headless
-e2e_pulse
+e2e_server
 "$build/tests/disc_image" make "$E2E_DIR" 1 $((count + 10))
 
 mkfifo "$E2E_DIR/monitor"

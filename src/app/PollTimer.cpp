@@ -43,6 +43,12 @@ void PlayerWindow::pollTick()
         case mci::MCI_MODE_PLAY:
             engine.playState = Playing;
             break;
+        case mci::MCI_MODE_NOT_READY:
+            // A disc believed present whose drive is no longer ready has gone (an image deleted,
+            // a drive unplugged): the same as a disc taken out through the open door.
+            if (!engine.mediaPresent)
+                break;
+            [[fallthrough]];
         case mci::MCI_MODE_OPEN:
             if (engine.mediaPresent)
                 engine.discRemoved = true;

@@ -76,6 +76,29 @@ TEST_F(Polling, DoorOpenedWhilePlayingThenClosedAgain)
     EXPECT_EQ(readout(202), "Unknown");
 }
 
+// An image deleted or a drive unplugged while it plays: the device is no longer ready.
+TEST_F(Polling, ADiscThatGoesAwayWhilePlayingShowsNoDiscAtTheNextTick)
+{
+    start();
+    window->onCommand(kPlayButton);
+    tick();
+    EXPECT_EQ(readout(210), "Playing");
+
+    device.discPresent = false;
+    device.mode = MCI_MODE_STOP;
+    tick();
+    EXPECT_EQ(engine->playState, NoDisc);
+    EXPECT_FALSE(engine->mediaPresent);
+    EXPECT_TRUE(engine->discRemoved);
+    EXPECT_EQ(readout(210), "No Disc");
+    EXPECT_FALSE(enabled(kPlayButton));
+
+    device.discPresent = true;
+    tick();
+    EXPECT_TRUE(engine->mediaPresent);
+    EXPECT_TRUE(enabled(kPlayButton));
+}
+
 TEST_F(Polling, PlayStartedElsewhereShowsPlayingButKeepsThePlayButton)
 {
     start();

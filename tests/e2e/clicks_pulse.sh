@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real program through a PulseAudio null sink takes ordinary clicks without losing its sound:
-# Play, Stop, Play, Next, Previous, Stop, Play a second apart, then eight quick Next/Previous
+# The real program through a null sink of the sound server (E2E_SERVER) takes ordinary clicks
+# without losing its sound: Play, Stop, Play, Next, Previous, Stop, Play a second apart, then eight quick Next/Previous
 # clicks; the disc then plays on to its end, and the last sound heard is the disc up to its end.
 # Then the same play with the sound server killed and started again: the display keeps time,
 # the disc ends when it should, and the sound comes back.
@@ -39,10 +39,9 @@ e2e_stop_recording
 
 e2e_click 0
 sleep 1.5
-kill "$PULSE_PID"
-wait "$PULSE_PID" 2>/dev/null || true
+e2e_server_kill
 sleep 1
-e2e_pulse
+e2e_server
 e2e_record "$E2E_DIR/restart.raw"
 e2e_wait_recording "$E2E_DIR/restart.raw"
 wait_stopped 15

@@ -13,6 +13,8 @@ e2e_cleanup() {
     [ -n "${RECORD_PID:-}" ] && kill "$RECORD_PID" 2>/dev/null || true
     [ -n "${E2E_PID:-}" ] && kill "$E2E_PID" 2>/dev/null || true
     [ -n "${PULSE_PID:-}" ] && kill "$PULSE_PID" 2>/dev/null || true
+    e2e_pipewire_stop
+    [ -n "${DBUS_PID:-}" ] && kill "$DBUS_PID" 2>/dev/null || true
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
     wait 2>/dev/null || true
     [ -n "${E2E_DIR:-}" ] && rm -rf "$E2E_DIR" 2>/dev/null || true
@@ -76,7 +78,7 @@ e2e_tools() {
 e2e_play_image() {
     e2e_setup "$1"
     e2e_tools "$1"
-    e2e_pulse
+    e2e_server
     printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
     "$DISC_IMAGE" make "$E2E_DIR" "$2" "$3"
     e2e_index_image "$2" "$3"
@@ -258,6 +260,106 @@ e2e_pulse() {
     done
     pactl info >/dev/null 2>&1 || fail "the PulseAudio server did not start: $(cat "$E2E_DIR/pulse.log")"
     pactl set-default-sink quibrel_null
+}
+
+# e2e_pipewire: as e2e_pulse, on a private PipeWire with WirePlumber and its PulseAudio service
+# under a session bus of their own; the graph's clock is forced to 44.1 kHz, so the null sink
+# and its monitor run at the disc's rate and a recording is bit-exact. Exports PULSE_SERVER.
+# PipeWire's null sink cannot take back what it rendered either.
+e2e_pipewire() {
+    command -v pipewire >/dev/null && command -v wireplumber >/dev/null && command -v pipewire-pulse >/dev/null \
+        && command -v pw-metadata >/dev/null && command -v parecord >/dev/null \
+        || fail "pipewire, wireplumber, pipewire-pulse and pw-metadata are needed (scripts/install-deps --test)"
+    export HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_STATE_HOME="$E2E_DIR/state"
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_STATE_HOME"
+    if [ -z "${DBUS_PID:-}" ]; then
+        dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$E2E_DIR/bus" 4>"$E2E_DIR/bus.pid" \
+            || fail "no session bus for PipeWire"
+        DBUS_PID=$(cat "$E2E_DIR/bus.pid")
+        export DBUS_SESSION_BUS_ADDRESS
+        DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_DIR/bus")
+    fi
+    pipewire >>"$E2E_DIR/pipewire.log" 2>&1 &
+    PIPEWIRE_PID=$!
+    e2e_wait_for "PipeWire's socket" test -S "$XDG_RUNTIME_DIR/pipewire-0"
+    wireplumber >>"$E2E_DIR/wireplumber.log" 2>&1 &
+    WIREPLUMBER_PID=$!
+    pipewire-pulse >>"$E2E_DIR/pipewire-pulse.log" 2>&1 &
+    PIPEWIRE_PULSE_PID=$!
+    export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+    e2e_wait_for "PipeWire's PulseAudio service" pactl info
+    e2e_wait_for "the clock's settings" pw-metadata -n settings 0 clock.force-rate 44100
+    e2e_wait_for "the forced clock" e2e_pipewire_says "pw-metadata -n settings" "clock.force-rate' value:'44100'"
+    pactl load-module module-null-sink sink_name=quibrel_null rate=44100 format=s16le channels=2 >/dev/null \
+        || fail "PipeWire refused the null sink"
+    e2e_wait_for "the null sink" e2e_pipewire_says "pactl list short sinks" quibrel_null
+    e2e_wait_for "the null sink as default (WirePlumber)" e2e_pipewire_default
+}
+
+# e2e_pipewire_default: makes the null sink the default; true once the server says it is.
+e2e_pipewire_default() {
+    pactl set-default-sink quibrel_null && e2e_pipewire_says "pactl info" "Default Sink: quibrel_null"
+}
+
+# e2e_pipewire_says "COMMAND ARGS" TEXT: whether the command's output holds the text.
+e2e_pipewire_says() {
+    local out
+    out=$($1 2>/dev/null) || return 1
+    grep -qF "$2" <<<"$out"
+}
+
+# e2e_wait_for WHAT COMMAND...: waits up to 10 s until the command succeeds.
+e2e_wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 100); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "$what did not come up (logs in $E2E_DIR)"
+}
+
+# e2e_pipewire_stop: ends PipeWire and its services and waits until they are gone.
+e2e_pipewire_stop() {
+    local pid
+    for pid in "${PIPEWIRE_PULSE_PID:-}" "${WIREPLUMBER_PID:-}" "${PIPEWIRE_PID:-}"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+    done
+    PIPEWIRE_PULSE_PID="" WIREPLUMBER_PID="" PIPEWIRE_PID=""
+}
+
+# e2e_server: the sound server the test runs on, by the E2E_SERVER variable (pulse, the
+# default, or pipewire).
+e2e_server() {
+    case "${E2E_SERVER:-pulse}" in
+    pulse) e2e_pulse ;;
+    pipewire) e2e_pipewire ;;
+    *) fail "unknown E2E_SERVER ${E2E_SERVER}" ;;
+    esac
+}
+
+# e2e_server_kill: kills the sound server (all of its processes) and waits until it is gone.
+e2e_server_kill() {
+    if [ "${E2E_SERVER:-pulse}" = pipewire ]; then
+        local pid
+        for pid in "${PIPEWIRE_PULSE_PID:-}" "${WIREPLUMBER_PID:-}" "${PIPEWIRE_PID:-}"; do
+            [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null || true
+        done
+        e2e_pipewire_stop
+    else
+        kill "$PULSE_PID"
+        wait "$PULSE_PID" 2>/dev/null || true
+        PULSE_PID=""
+    fi
+}
+
+# e2e_server_pids: the processes of the running sound server.
+e2e_server_pids() {
+    if [ "${E2E_SERVER:-pulse}" = pipewire ]; then
+        echo "$PIPEWIRE_PID $WIREPLUMBER_PID $PIPEWIRE_PULSE_PID"
+    else
+        echo "$PULSE_PID"
+    fi
 }
 
 # e2e_record FILE: records the null sink's monitor until e2e_stop_recording.

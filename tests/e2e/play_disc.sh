@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real program plays a three-track image through a PulseAudio null sink: one click on Play,
-# and the recording of the sink holds tracks 1, 2 and 3 in order without a gap, although two
+# The real program plays a three-track image through a null sink of the sound server
+# (E2E_SERVER): one click on Play, and the recording of the sink holds tracks 1, 2 and 3 in order without a gap, although two
 # busy loops keep both cores loaded all the while. At the end the player has stopped and
 # rewound: the display is as it was before Play, the Play button is back.
 source "$(dirname "$0")/common.bash"

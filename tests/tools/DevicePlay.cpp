@@ -8,7 +8,7 @@
 //   DEVICE_PLAY_SECONDS=S     plays only this long
 //   DEVICE_PLAY_DELAY_MS=MS   waits this long before the play
 // It prints the monotonic time of each stop and play it sends, and at the end how often the
-// output ran dry.
+// output ran dry and how many commands went on without the server's answer.
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/mci/CdAudioDevice.h"
@@ -127,7 +127,8 @@ int main(int argc, char** argv)
             QCoreApplication::quit();
         });
     app.exec();
-    std::printf("device_play: %llu underruns\n",
-        static_cast<unsigned long long>(audio::processOutput().underruns()));
+    std::printf("device_play: %llu underruns, %llu late commands\n",
+        static_cast<unsigned long long>(audio::processOutput().underruns()),
+        static_cast<unsigned long long>(audio::processOutput().lateCommands()));
     return target.result;
 }

@@ -21,6 +21,10 @@ namespace {
     constexpr auto kRetry = std::chrono::milliseconds(5);
     constexpr int kWaitMs = 2 * kPeriodUs / 1000;
 
+    // libasound prints its own complaints (no card, no server behind its plugin) to standard
+    // error; a device that does not open is no error for us, and our one line says what plays.
+    void quietAlsa(const char*, int, const char*, int, const char*, ...) { }
+
     bool configure(snd_pcm_t* pcm, snd_pcm_uframes_t& period)
     {
         snd_pcm_hw_params_t* hw = nullptr;
@@ -56,6 +60,7 @@ void AlsaOutput::PcmCloser::operator()(snd_pcm_t* pcm) const { snd_pcm_close(pcm
 
 std::unique_ptr<AlsaOutput> AlsaOutput::create()
 {
+    snd_lib_error_set_handler(quietAlsa);
     snd_pcm_t* opened = nullptr;
     if (snd_pcm_open(&opened, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0)
         return nullptr;

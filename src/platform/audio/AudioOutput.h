@@ -33,6 +33,15 @@ public:
 
     // Any thread. Times the output ran dry while the mixer still had sound to give.
     virtual std::uint64_t underruns() const { return 0; }
+
+    // Any thread. Commands whose wait on the sound server reached its bound, so that they
+    // took effect from an estimate of what was heard.
+    virtual std::uint64_t lateCommands() const { return 0; }
+
+    // UI thread. When the last discard() took an estimate and the server has since said what it
+    // really threw away: the frames the estimate fell short of the heard place (negative when
+    // it ran ahead). 0 otherwise; taking it resets it.
+    virtual std::int64_t lateCorrection() { return 0; }
 };
 
 } // namespace audio

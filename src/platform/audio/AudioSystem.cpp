@@ -30,16 +30,31 @@ namespace {
     // The output's thread must be stopped while the application still exists.
     void releaseOutput() { outputSlot().reset(); }
 
+    // A local server answers within milliseconds; one that does not answer in this time is
+    // looked for again in the background.
+    constexpr int kServerWaitMs = 500;
+
+    // Where the sound does not go to a server, one line says which output plays and why (a
+    // player on its server, or silent by request, says nothing). A player on ALSA stays there:
+    // ALSA's default device opens only where no server's plugin stands in front of it, so it is the
+    // card itself, which a server starting later could not share with us anyway.
     std::unique_ptr<AudioOutput> chooseOutput()
     {
         const char* choice = std::getenv("QUIBREL_AUDIO");
         if (choice && std::strcmp(choice, "null") == 0)
             return std::make_unique<NullOutput>();
-        if (auto pulse = PulseOutput::create())
+        auto pulse = PulseOutput::create(kServerWaitMs);
+        if (pulse && pulse->answered())
             return pulse;
         if (auto alsa = AlsaOutput::create()) {
             std::fprintf(stderr, "quibrel: no sound server answers; playing through ALSA\n");
             return alsa;
+        }
+        if (pulse) {
+            std::fprintf(stderr,
+                "quibrel: no sound server and no sound device; playing silently until a sound "
+                "server appears\n");
+            return pulse;
         }
         std::fprintf(stderr, "quibrel: no sound server and no sound device; playing silently\n");
         return std::make_unique<NullOutput>();

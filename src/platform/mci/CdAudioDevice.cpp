@@ -360,6 +360,12 @@ ErrorCode CdAudioDevice::play(DeviceId device, std::uint32_t flags, const PlayPa
     if (m_media != Media::Present)
         return m_media == Media::DoorOpen ? MCIERR_DOOR_OPEN : MCIERR_NO_MEDIA;
 
+    // A stop whose discard the sound server answered late took an estimate of what was heard;
+    // a play from that place starts where the server later said the ear was.
+    if (!m_playing && m_position == m_discardedAt)
+        m_position
+            = std::clamp(m_position + m_parts.output->lateCorrection(), discStart(), discEnd());
+    m_discardedAt = -1;
     std::int64_t from = currentFrame();
     std::int64_t to = discEnd();
     if (flags & MCI_FROM) {
@@ -431,6 +437,7 @@ void CdAudioDevice::stopPlaying(std::uint32_t noticeCode)
         // follows the last frame heard.
         std::uint64_t read = m_parts.mixer->cdStream().hold();
         m_position = heardFrameAfterDiscard(read, m_parts.output->discard());
+        m_discardedAt = m_position;
     }
     m_playing = false;
     m_streamValid = false;

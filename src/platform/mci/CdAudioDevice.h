@@ -92,6 +92,7 @@ private:
     cdrom::TableOfContents m_toc;
     bool m_playing = false;
     std::int64_t m_position = 0; // disc frame, while not playing
+    std::int64_t m_discardedAt = -1; // m_position as the last stop's discard left it
     std::int64_t m_rangeStart = 0;
     std::int64_t m_rangeEnd = 0;
     std::uint64_t m_playToken = 0;
