@@ -462,8 +462,8 @@ TEST_F(DiscIndexFileTest, ALockHeldTooLongFailsTheSaveAndKeepsTheIndex)
     EXPECT_EQ(readIndex(), kExample);
     EXPECT_FALSE(std::filesystem::exists(tempPath()));
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].text.find(indexPath().string() + ": another program is saving"),
-        std::string::npos)
+    EXPECT_NE(
+        boxes[0].text.find(indexPath().string() + ": another program is saving"), std::string::npos)
         << boxes[0].text;
 }
 

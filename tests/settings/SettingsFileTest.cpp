@@ -180,9 +180,10 @@ TEST_F(SettingsFileTest, AnUnreadableSettingsFileIsKeptByteForByte)
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(std::filesystem::is_directory(iniPath())) << "a directory of that name stays";
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_NE(said.find(iniPath() + " cannot be read (it is not a regular file): it is kept as "
-                                    "it is, and this run's options and window places will not "
-                                    "be saved"),
+    EXPECT_NE(said.find(iniPath()
+                  + " cannot be read (it is not a regular file): it is kept as "
+                    "it is, and this run's options and window places will not "
+                    "be saved"),
         std::string::npos)
         << said;
 }

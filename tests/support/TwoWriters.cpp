@@ -16,8 +16,8 @@ namespace {
 // A bound for a wait that only a fault of the order itself would reach.
 constexpr int kOrderGuardMs = 20000;
 
-[[noreturn]] void runWriter(int writer, int rounds, int fromOther, int toOther,
-    const std::function<bool(int, int)>& write)
+[[noreturn]] void runWriter(
+    int writer, int rounds, int fromOther, int toOther, const std::function<bool(int, int)>& write)
 {
     std::signal(SIGPIPE, SIG_IGN);
     const char token = 'x';

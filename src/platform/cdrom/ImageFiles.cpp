@@ -106,7 +106,8 @@ SheetFiles rewriteSheet(std::string_view sheet, SheetKind kind,
             ++nameEnd;
         } else {
             nameEnd = nameStart;
-            while (nameEnd < line.size() && !std::isspace(static_cast<unsigned char>(line[nameEnd])))
+            while (
+                nameEnd < line.size() && !std::isspace(static_cast<unsigned char>(line[nameEnd])))
                 ++nameEnd;
             name = line.substr(nameStart, nameEnd - nameStart);
         }
@@ -190,7 +191,8 @@ bool ImageFiles::prepareSheet(const std::string& sheetPath, SheetKind kind, bool
             break;
         sheet.append(buffer, static_cast<std::size_t>(got));
         if (sheet.size() > kLargestSheetBytes) {
-            m_error = "it is too large for a " + std::string(kind == SheetKind::Cue ? "cue sheet" : "TOC file");
+            m_error = "it is too large for a "
+                + std::string(kind == SheetKind::Cue ? "cue sheet" : "TOC file");
             return false;
         }
     }
@@ -214,9 +216,9 @@ bool ImageFiles::prepareSheet(const std::string& sheetPath, SheetKind kind, bool
     if (!failure.empty())
         return false;
     if (files.names.empty()) {
-        m_error = sheetName + (sheet.find_first_not_of(" \t\r\n") == std::string::npos
-                                      ? " is empty"
-                                      : " names no data file");
+        m_error = sheetName
+            + (sheet.find_first_not_of(" \t\r\n") == std::string::npos ? " is empty"
+                                                                       : " names no data file");
         return false;
     }
     if (files.trackCount == 0) {
@@ -251,8 +253,8 @@ bool ImageFiles::prepareSheet(const std::string& sheetPath, SheetKind kind, bool
                (folder + "/image.bin").c_str())
             == 0;
     if (!out || !rest.empty() || out.reset() != 0 || !linked) {
-        m_error = "no copy of " + sheetName + " could be written in " + temporaryDirectory()
-            + ": " + std::strerror(errno ? errno : EIO);
+        m_error = "no copy of " + sheetName + " could be written in " + temporaryDirectory() + ": "
+            + std::strerror(errno ? errno : EIO);
         return false;
     }
     m_openPath = copy;

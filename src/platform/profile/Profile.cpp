@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
-#include <set>
 #include <pwd.h>
+#include <set>
 #include <unistd.h>
 
 namespace profile {

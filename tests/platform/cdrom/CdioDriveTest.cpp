@@ -194,9 +194,10 @@ TEST_F(CdioDriveTest, EveryBadSourceSaysWhyInOneLineWithoutHanging)
 TEST(ImageSheet, OnlyTheNamesOfDataFilesChange)
 {
     const auto upper = [](const std::string& name) { return "<" + name + ">"; };
-    SheetFiles cue = rewriteSheet("REM FILE \"not.bin\"\r\n  file  \"a b.bin\" BINARY\r\n"
-                                  "TITLE \"FILE\"\nFILE bare.bin WAVE\n  TRACK 01 AUDIO\nFILE \"open",
-        SheetKind::Cue, upper);
+    SheetFiles cue
+        = rewriteSheet("REM FILE \"not.bin\"\r\n  file  \"a b.bin\" BINARY\r\n"
+                       "TITLE \"FILE\"\nFILE bare.bin WAVE\n  TRACK 01 AUDIO\nFILE \"open",
+            SheetKind::Cue, upper);
     EXPECT_EQ(cue.text,
         "REM FILE \"not.bin\"\r\n  file  \"<a b.bin>\" BINARY\r\n"
         "TITLE \"FILE\"\nFILE \"<bare.bin>\" WAVE\n  TRACK 01 AUDIO\nFILE \"open");
