@@ -5,6 +5,7 @@
 #include "discindex/IndexReader.h"
 #include "discindex/IndexWriter.h"
 #include "platform/system/FileDescriptor.h"
+#include "platform/system/FileLock.h"
 #include "platform/system/FileReplacement.h"
 #include "platform/system/Text.h"
 
@@ -199,7 +200,10 @@ CachedLookup& lastLookup()
 
 std::string IndexError::message() const
 {
-    return "The CD database could not be saved.\n\n" + path + ": " + std::strerror(code)
+    const std::string reason = step == IndexStep::Lock && code == EWOULDBLOCK
+        ? "another program is saving titles to it and has not finished"
+        : std::strerror(code);
+    return "The CD database could not be saved.\n\n" + path + ": " + reason
         + "\n\nThe database on the disk is unchanged.";
 }
 
@@ -319,6 +323,13 @@ IndexError DiscIndexFile::rewrite(
 {
     const std::string index = indexPath();
     lastLookup() = {};
+    // Held from before the read until after the rename: another player's rewrite in between
+    // would otherwise be lost, and both would share the one temporary file. Another writer
+    // holds it for the time of one rewrite; a wait longer than that bound fails like any
+    // other step, with the index untouched.
+    platform::FileLock lock(index);
+    if (int error = lock.acquire())
+        return { IndexStep::Lock, error, error == EWOULDBLOCK ? index : lock.path() };
     platform::FileReplacement out(index, kTempName);
     const std::string& temp = out.tempPath();
 

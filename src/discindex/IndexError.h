@@ -5,6 +5,7 @@
 
 enum class IndexStep {
     None,
+    Lock, // the lock beside the index, which another writer may hold
     CreateTemp,
     OpenIndex,
     ReadIndex,

@@ -5,6 +5,10 @@
 #include "platform/profile/Profile.h"
 #include "settings/SettingsFile.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 using namespace settings;
 
 void DiscEngine::loadSettings()
@@ -27,9 +31,17 @@ int DiscEngine::checkSettingsVersion()
     // A file that is there but cannot be read (no permission, a directory of that name) is the
     // user's to fix: this run takes the defaults and leaves it as it is, instead of taking it
     // for a file of another version.
+    // Said once, as the file is found: nothing else tells why the places are not kept.
     std::string contents;
-    if (profile::readWholeFile(iniPath, contents) == profile::ReadResult::Failed)
+    if (profile::readWholeFile(iniPath, contents) == profile::ReadResult::Failed) {
+        // The guarded open answers EINVAL for anything but a regular file.
+        const std::string why = errno == EINVAL ? "it is not a regular file" : std::strerror(errno);
+        std::fprintf(stderr,
+            "quibrel: %s cannot be read (%s): it is kept as it is, and this run's options and "
+            "window places will not be saved\n",
+            iniPath.c_str(), why.c_str());
         return kSettingsVersion;
+    }
     int version = readNumber(*this, kVersion, 0);
     if (version != kSettingsVersion) {
         // A file of another version starts again from the version key alone.

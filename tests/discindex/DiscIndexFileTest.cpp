@@ -2,9 +2,11 @@
 // and hostile files, and a rewrite that fails at every one of its steps.
 #include "Fifo.h"
 #include "TempDir.h"
+#include "TwoWriters.h"
 
 #include "discindex/DiscIndexFile.h"
 #include "engine/DiscEngine.h"
+#include "platform/system/FileLock.h"
 #include "platform/system/Process.h"
 #include "platform/ui/MessageBox.h"
 
@@ -50,6 +52,7 @@ protected:
     {
         platform::setMessageBoxScript({});
         DiscIndexFile::setFaultHook({});
+        platform::FileLock::setContentionHook({});
     }
 
     std::filesystem::path indexPath() const { return dir.path() / "cdlist.idx"; }
@@ -415,6 +418,53 @@ TEST_F(DiscIndexFileTest, ARewriteKeepsALinkedIndexAndItsMode)
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_FALSE(std::filesystem::exists(tempPath()));
     EXPECT_FALSE(std::filesystem::exists(shared / "cdlist.tmp"));
+}
+
+// Two players naming their discs at the same moment: each rewrite reads the index again under
+// the lock, so neither loses the other's titles.
+TEST_F(DiscIndexFileTest, TwoWritersAtOnceKeepEveryTitle)
+{
+    constexpr int kRounds = 50;
+    writeIndex(kExample);
+    const std::string directory = dir.path().string() + "/";
+    ASSERT_TRUE(writeFromTwoProcesses(kRounds, [&](int writer, int round) {
+        TitleSlots titles {};
+        setTitle(titles[0], "Writer " + std::to_string(writer) + " round " + std::to_string(round));
+        setTitle(titles[1], "t");
+        return !DiscIndexFile(directory).rewrite(1000 * (writer + 1) + round, 1, titles);
+    }));
+    for (int writer = 0; writer < 2; ++writer) {
+        for (int round = 0; round < kRounds; ++round) {
+            bool found = false;
+            EXPECT_EQ(lookup(1000 * (writer + 1) + round, 1, &found)[0],
+                "Writer " + std::to_string(writer) + " round " + std::to_string(round));
+            EXPECT_TRUE(found);
+        }
+    }
+    EXPECT_EQ(lookup(4473, 2), (Titles { "Abc", "One", "Two" }));
+    EXPECT_FALSE(std::filesystem::exists(tempPath()));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "cdlist.idx.lock"));
+}
+
+// Another program that keeps the lock past the wait: the save fails like any other step, with
+// the index as it was and a message that says why.
+TEST_F(DiscIndexFileTest, ALockHeldTooLongFailsTheSaveAndKeepsTheIndex)
+{
+    writeIndex(kExample);
+    platform::FileLock other(indexPath().string());
+    ASSERT_EQ(other.acquire(), 0);
+    int waits = 0;
+    platform::FileLock::setContentionHook([&](const std::string&) {
+        return ++waits == 3 ? EWOULDBLOCK : 0; // the wait running out, without waiting
+    });
+    EXPECT_FALSE(save(200, "B", { "b" }));
+    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(readIndex(), kExample);
+    EXPECT_FALSE(std::filesystem::exists(tempPath()));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(
+        boxes[0].text.find(indexPath().string() + ": another program is saving"), std::string::npos)
+        << boxes[0].text;
 }
 
 } // namespace

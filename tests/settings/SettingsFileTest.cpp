@@ -175,8 +175,17 @@ TEST_F(SettingsFileTest, AnUnreadableSettingsFileIsKeptByteForByte)
     std::filesystem::remove(iniPath());
     std::filesystem::create_directory(iniPath());
     DiscEngine engine;
+    testing::internal::CaptureStderr();
     engine.checkSettingsVersion();
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(std::filesystem::is_directory(iniPath())) << "a directory of that name stays";
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(iniPath()
+                  + " cannot be read (it is not a regular file): it is kept as "
+                    "it is, and this run's options and window places will not "
+                    "be saved"),
+        std::string::npos)
+        << said;
 }
 
 TEST_F(SettingsFileTest, Version600IsLeftAlone)

@@ -3,6 +3,8 @@
 // caught so that a bad path gives one line of ours instead of several of its.
 #include "platform/cdrom/CdioDrive.h"
 
+#include "platform/cdrom/ImageFiles.h"
+
 #include <bit>
 #include <cctype>
 #include <cdio/cdio.h>
@@ -71,16 +73,12 @@ namespace {
         struct stat info;
         return ::stat(path.c_str(), &info) == 0;
     }
-
-    bool isRegularFile(const std::string& path)
-    {
-        struct stat info;
-        return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-    }
 }
 
 struct CdioDrive::Handle {
     CdIo_t* cdio = nullptr;
+    // An image's files, open for as long as libcdio reads them by their descriptors' names.
+    std::unique_ptr<ImageFiles> files;
     ~Handle()
     {
         if (cdio)
@@ -113,13 +111,15 @@ std::string CdioDrive::firstHardwareDrive()
 bool CdioDrive::openLocked()
 {
     closeLocked();
-    if (!fileExists(m_path)) {
-        reportOnce(m_path, std::strerror(errno));
-        return false;
-    }
-    // libcdio would block for good in the open of a FIFO named as an image.
-    if (m_image && !isRegularFile(m_path)) {
-        reportOnce(m_path, "not a regular file");
+    std::unique_ptr<ImageFiles> files;
+    if (m_image) {
+        files = std::make_unique<ImageFiles>(m_path);
+        if (!files->ok()) {
+            reportOnce(m_path, files->error());
+            return false;
+        }
+    } else if (std::string why = whyNoDrive(m_path); !why.empty()) {
+        reportOnce(m_path, why);
         return false;
     }
     {
@@ -127,25 +127,27 @@ bool CdioDrive::openLocked()
         lastLibraryMessage.clear();
     }
     CdIo_t* cdio = nullptr;
-    if (endsWith(m_path, ".cue"))
-        cdio = cdio_open_cue(m_path.c_str());
-    else if (endsWith(m_path, ".bin"))
-        cdio = cdio_open_bincue(m_path.c_str());
-    else if (endsWith(m_path, ".toc"))
-        cdio = cdio_open_cdrdao(m_path.c_str());
-    else if (endsWith(m_path, ".nrg"))
-        cdio = cdio_open_nrg(m_path.c_str());
+    if (files && endsWith(files->openPath(), ".cue"))
+        cdio = cdio_open_cue(files->openPath().c_str());
+    else if (files && endsWith(files->openPath(), ".toc"))
+        cdio = cdio_open_cdrdao(files->openPath().c_str());
+    else if (files)
+        cdio = cdio_open_nrg(files->openPath().c_str());
     else
         cdio = cdio_open(m_path.c_str(), DRIVER_DEVICE);
+    if (files)
+        files->removeSheetCopy();
     if (!cdio) {
         std::lock_guard lock(logMutex);
         reportOnce(m_path,
-            lastLibraryMessage.empty() ? "not a CD drive or a readable disc image"
-                                       : lastLibraryMessage);
+            lastLibraryMessage.empty() ? (m_image ? "libcdio cannot read it as a disc image"
+                                                  : "libcdio cannot open it as a CD drive")
+                                       : "libcdio says: " + lastLibraryMessage);
         return false;
     }
     m_handle = std::make_unique<Handle>();
     m_handle->cdio = cdio;
+    m_handle->files = std::move(files);
     return true;
 }
 
@@ -256,7 +258,7 @@ void CdioDrive::openDoor()
         cdio_eject_media(&cdio); // frees the handle
         if (cdio)
             cdio_destroy(cdio);
-    } else {
+    } else if (whyNoDrive(m_path).empty()) {
         CdIo_t* cdio = cdio_open(m_path.c_str(), DRIVER_DEVICE);
         if (cdio)
             cdio_eject_media(&cdio);
@@ -279,7 +281,8 @@ void CdioDrive::closeDoor()
         return;
     }
     m_handle.reset();
-    cdio_close_tray(m_path.c_str(), nullptr);
+    if (whyNoDrive(m_path).empty())
+        cdio_close_tray(m_path.c_str(), nullptr);
 }
 
 } // namespace cdrom

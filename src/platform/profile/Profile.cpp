@@ -4,12 +4,17 @@
 
 #include "platform/profile/AtomicFile.h"
 #include "platform/profile/ProfileText.h"
+#include "platform/system/FileLock.h"
 #include "platform/system/FileReplacement.h"
 #include "platform/system/Text.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <pwd.h>
+#include <set>
 #include <unistd.h>
 
 namespace profile {
@@ -22,6 +27,42 @@ namespace {
         if (readWholeFile(path, contents) != ReadResult::Read)
             return std::nullopt;
         return findValue(contents, section, key);
+    }
+
+    enum class Edit { Failed, Unchanged, Replace };
+
+    // The file's new contents, or why there are none. A file that exists but cannot be read
+    // must not be replaced by one holding a single key.
+    Edit edited(std::string_view section, std::string_view key, const char* value,
+        const std::string& path, std::string& newContents)
+    {
+        std::string contents;
+        if (readWholeFile(path, contents) == ReadResult::Failed)
+            return Edit::Failed;
+        switch (editValue(contents, section, key, value, newContents)) {
+        case EditResult::Refused:
+            return Edit::Failed;
+        case EditResult::Unchanged:
+            return Edit::Unchanged;
+        case EditResult::Changed:
+            break;
+        }
+        return Edit::Replace;
+    }
+
+    // Said once per file: a player that keeps finding another program's lock would otherwise
+    // say it at every write. Other failures of the lock are those of the write itself (a
+    // directory we may not write) and stay as quiet as a failed write.
+    void reportWaitOnce(const std::string& path)
+    {
+        static std::mutex mutex;
+        static std::set<std::string> reported;
+        std::lock_guard lock(mutex);
+        if (reported.insert(path).second)
+            std::fprintf(stderr,
+                "quibrel: %s was locked by another program for too long; this change to it is "
+                "not saved\n",
+                path.c_str());
     }
 
     std::string nonEmptyVariable(const char* name)
@@ -60,19 +101,22 @@ std::string getPrivateProfileString(std::string_view section, std::string_view k
 bool writePrivateProfileString(
     std::string_view section, std::string_view key, const char* value, const std::string& path)
 {
-    std::string contents;
-    // A file that exists but cannot be read must not be replaced by one holding a single key.
-    if (readWholeFile(path, contents) == ReadResult::Failed)
-        return false;
+    // A write that changes nothing needs no lock (nor a lock file in a directory we may not
+    // write). Otherwise the file is read again under the lock: another writer may have
+    // replaced it since.
     std::string newContents;
-    switch (editValue(contents, section, key, value, newContents)) {
-    case EditResult::Refused:
+    Edit edit = edited(section, key, value, path, newContents);
+    if (edit != Edit::Replace)
+        return edit == Edit::Unchanged;
+    platform::FileLock lock(path);
+    if (int error = lock.acquire()) {
+        if (error == EWOULDBLOCK)
+            reportWaitOnce(path);
         return false;
-    case EditResult::Unchanged:
-        return true;
-    case EditResult::Changed:
-        break;
     }
+    edit = edited(section, key, value, path, newContents);
+    if (edit != Edit::Replace)
+        return edit == Edit::Unchanged;
     return platform::replaceFile(path, newContents);
 }
 

@@ -32,16 +32,10 @@ namespace {
         return mask;
     }
 
-    // Writing through a symbolic link replaces the file it points to, not the link.
-    std::filesystem::path resolvedTarget(const std::string& path)
+    FileReplacement::RenameHook& renameHook()
     {
-        std::error_code error;
-        if (std::filesystem::is_symlink(path, error)) {
-            auto target = std::filesystem::weakly_canonical(path, error);
-            if (!error)
-                return target;
-        }
-        return path;
+        static FileReplacement::RenameHook hook;
+        return hook;
     }
 
     std::filesystem::path directoryOf(const std::filesystem::path& file)
@@ -51,8 +45,21 @@ namespace {
     }
 }
 
+std::string replacementTarget(const std::string& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_symlink(path, error)) {
+        auto target = std::filesystem::weakly_canonical(path, error);
+        if (!error)
+            return target.string();
+    }
+    return path;
+}
+
+void FileReplacement::setRenameHook(RenameHook hook) { renameHook() = std::move(hook); }
+
 FileReplacement::FileReplacement(const std::string& path, const std::string& tempName)
-    : m_target(resolvedTarget(path).string())
+    : m_target(replacementTarget(path))
     , m_temp((directoryOf(m_target) / tempName).string())
 {
 }
@@ -108,6 +115,8 @@ int FileReplacement::close() { return m_file.reset(); }
 
 int FileReplacement::rename()
 {
+    if (renameHook())
+        renameHook()(m_target);
     if (::rename(m_temp.c_str(), m_target.c_str()) != 0)
         return errno;
     m_created = false;
@@ -121,7 +130,7 @@ int FileReplacement::rename()
 
 bool replaceFile(const std::string& path, std::string_view contents)
 {
-    const std::string name = std::filesystem::path(resolvedTarget(path)).filename().string();
+    const std::string name = std::filesystem::path(replacementTarget(path)).filename().string();
     FileReplacement file(path, "." + name + ".tmp");
     return file.create() == 0 && file.write(contents) == 0 && file.sync() == 0 && file.close() == 0
         && file.rename() == 0;

@@ -6,6 +6,7 @@
 
 #include "platform/system/FileDescriptor.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,11 @@ public:
     int rename();
 
     const std::string& target() const { return m_target; }
+
+    // For tests: called with the target just before each rename, when the new contents are
+    // complete; lets a test order two writers. Pass an empty function to remove it.
+    using RenameHook = std::function<void(const std::string& target)>;
+    static void setRenameHook(RenameHook hook);
     const std::string& tempPath() const { return m_temp; }
 
 private:
@@ -39,6 +45,9 @@ private:
     FileDescriptor m_file;
     bool m_created = false;
 };
+
+// The file that a replacement of path replaces: a symbolic link leads to it.
+std::string replacementTarget(const std::string& path);
 
 // The whole replacement in one call: true when path now holds contents.
 bool replaceFile(const std::string& path, std::string_view contents);

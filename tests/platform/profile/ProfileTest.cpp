@@ -1,9 +1,11 @@
 // Profile files: reading keys as text and integers, single-key writes that keep every other
 // byte, atomic replacement and the WIN.INI location.
 #include "platform/profile/Profile.h"
+#include "platform/system/FileLock.h"
 
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "support/TwoWriters.h"
 #include "support/Unprivileged.h"
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -255,7 +258,8 @@ TEST_F(ProfileTest, FullDiskKeepsTheOldFile)
 }
 
 // Writers killed at random moments of their writes: at most the one temporary file of the
-// fixed name is left, and the next write takes it over.
+// fixed name is left (and the lock file of the writer killed holding it), and the next write
+// takes them over.
 TEST_F(ProfileTest, KilledWritersLeaveNoPileOfTemporaryFiles)
 {
     const std::string path = file();
@@ -273,7 +277,9 @@ TEST_F(ProfileTest, KilledWritersLeaveNoPileOfTemporaryFiles)
         ::kill(writer, SIGKILL);
         ::waitpid(writer, nullptr, 0);
     }
-    EXPECT_LE(entries(dir.path()).size(), 2u);
+    std::vector<std::string> left = entries(dir.path());
+    std::erase(left, "QBREL.INI.lock");
+    EXPECT_LE(left.size(), 2u);
     ASSERT_TRUE(profile::writePrivateProfileString("p", "a", "1", path));
     EXPECT_EQ(entries(dir.path()), std::vector<std::string> { "QBREL.INI" });
 }
@@ -353,6 +359,54 @@ TEST_F(ProfileTest, ListsTheKeysOfAWinIniSection)
     EXPECT_EQ(profile::getProfileKeys("sounds"),
         (std::vector<std::string> { "SystemStart", "quibrelplay" }));
     EXPECT_TRUE(profile::getProfileKeys("missing").empty());
+}
+
+// Two programs writing keys of one file at once (two players leaving, the player and the sound
+// applet): each write reads the file again under the lock, so no key is lost.
+TEST_F(ProfileTest, TwoWritersAtOnceKeepEveryKey)
+{
+    constexpr int kRounds = 50;
+    const std::string path = file();
+    writeBytes(path, "; kept\n[position]\nx1=1\n");
+    ASSERT_TRUE(writeFromTwoProcesses(kRounds, [&](int writer, int round) {
+        const std::string key = "w" + std::to_string(writer) + "k" + std::to_string(round);
+        return profile::writePrivateProfileString("keys", key, std::to_string(round).c_str(), path);
+    }));
+    for (int writer = 0; writer < 2; ++writer) {
+        for (int round = 0; round < kRounds; ++round) {
+            const std::string key = "w" + std::to_string(writer) + "k" + std::to_string(round);
+            EXPECT_EQ(profile::getPrivateProfileString("keys", key, "missing", path),
+                std::to_string(round))
+                << key;
+        }
+    }
+    EXPECT_EQ(readBytes(path)->rfind("; kept\n[position]\nx1=1\n", 0), 0u);
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string> { "QBREL.INI" });
+}
+
+// The wait for another writer's lock has a bound; past it the write fails, says so once, and
+// leaves the file as it was. Released, the lock is taken at once.
+TEST_F(ProfileTest, ALockHeldTooLongFailsTheWriteOnce)
+{
+    const std::string path = file();
+    writeBytes(path, "[p]\na=1\n");
+    auto other = std::make_unique<platform::FileLock>(path);
+    ASSERT_EQ(other->acquire(), 0);
+    EXPECT_EQ(platform::FileLock(path).acquire(std::chrono::milliseconds(0)), EWOULDBLOCK);
+    platform::FileLock::setContentionHook([](const std::string&) { return EWOULDBLOCK; });
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(profile::writePrivateProfileString("p", "a", "2", path));
+    EXPECT_FALSE(profile::writePrivateProfileString("p", "b", "2", path));
+    const std::string said = testing::internal::GetCapturedStderr();
+    platform::FileLock::setContentionHook({});
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(path), std::string::npos) << said;
+    EXPECT_EQ(readBytes(path), "[p]\na=1\n");
+
+    other.reset();
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string> { "QBREL.INI" });
+    EXPECT_TRUE(profile::writePrivateProfileString("p", "a", "2", path));
+    EXPECT_EQ(readBytes(path), "[p]\na=2\n");
 }
 
 } // namespace
