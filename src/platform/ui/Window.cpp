@@ -1,6 +1,8 @@
 // The frame, the routing of mouse, keys and menus to the handlers, and the control registry.
 #include "platform/ui/Window.h"
 
+#include "platform/ui/Accessibility.h"
+#include "platform/ui/ScreenPlace.h"
 #include "platform/ui/SystemMetrics.h"
 
 #include <QApplication>
@@ -65,6 +67,7 @@ Window::Window(const QString& caption, std::uint32_t style)
     , m_systemMenu(new QMenu(this))
 {
     setWindowTitle(caption);
+    installAccessibility();
     // Menus keep the system's font whatever font the window's readouts use.
     m_systemMenu->setFont(QApplication::font());
     auto addStandard
@@ -83,6 +86,8 @@ Window::Window(const QString& caption, std::uint32_t style)
     connect(alt4, &QShortcut::activated, this, [this] { onSysCommand(SC_CLOSE); });
     auto* altSpace = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(altSpace, &QShortcut::activated, this, [this] { openSystemMenu(); });
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { onHelpKey(); });
     layoutClient();
 }
 
@@ -98,6 +103,7 @@ int Window::hitTest(QPoint windowPos) { return defaultHitTest(windowPos); }
 std::optional<ControlColours> Window::controlColours(int) { return std::nullopt; }
 void Window::paintClient(QPainter&, const QRect&) { }
 void Window::onDestroy() { }
+void Window::onHelpKey() { }
 
 int Window::defaultHitTest(QPoint pos) const
 {
@@ -179,7 +185,9 @@ bool Window::isTopMost() const
 void Window::moveWindow(int left, int top, int width, int height)
 {
     setFixedSize(width, height);
-    move(left, top);
+    // Every place the program asks for lands inside the screen: a saved place from a monitor
+    // since unplugged, a dialog over an owner near the edge, a large scale factor.
+    move(keepOnScreen(QRect(left, top, width, height)));
     layoutClient();
 }
 
