@@ -7,6 +7,7 @@
 #include "platform/desktop/MprisService.h"
 #include "platform/mci/CdAudioDevice.h"
 #include "platform/system/TerminationSignals.h"
+#include "platform/ui/DisplayChoice.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PictureSource.h"
 #include "resources/Resources.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::preferXWayland();
     QApplication toolkit(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Windows"));
     QApplication::setFont(platform::dialogFont());
