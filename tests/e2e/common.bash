@@ -371,3 +371,27 @@ e2e_wait_state() {
     done
     fail "the window's state is not $2: $(xprop -id "$1" WM_STATE 2>&1)"
 }
+
+# e2e_weston PROGRAM: instead of e2e_setup, a Wayland session of its own: weston on its
+# headless back end with XWayland, $E2E_DIR with a copy of the program, and WAYLAND_DISPLAY and
+# DISPLAY (XWayland's) exported as a Wayland desktop sets them.
+e2e_weston() {
+    command -v weston >/dev/null && command -v Xwayland >/dev/null && command -v xdotool >/dev/null \
+        || fail "weston, xwayland and xdotool are needed (scripts/install-deps --test)"
+    e2e_headless
+    cp "$1" "$E2E_DIR/quibrel"
+    export QUIBREL_WININI="$E2E_DIR/WIN.INI"
+    unset QT_QPA_PLATFORM DISPLAY
+    weston --backend=headless-backend.so --xwayland --socket=quibrel-wayland --idle-time=0 \
+        --width=1024 --height=768 --log="$E2E_DIR/weston.log" &
+    WESTON_PID=$!
+    local display=""
+    for _ in $(seq 100); do
+        display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_DIR/weston.log" 2>/dev/null)
+        [ -n "$display" ] && break
+        kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended: $(cat "$E2E_DIR/weston.log")"
+        sleep 0.1
+    done
+    [ -n "$display" ] || fail "weston offered no X display: $(cat "$E2E_DIR/weston.log")"
+    export WAYLAND_DISPLAY=quibrel-wayland DISPLAY=$display
+}
