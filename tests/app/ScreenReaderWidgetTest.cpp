@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QWidget>
+#include <algorithm>
 #include <map>
 
 namespace {

@@ -47,6 +47,9 @@ bool winHelp(WindowHandle owner, const std::string& file, unsigned command, unsi
         messageBox(owner, "The help file " + path + " cannot be read.", "Help", MB_OK);
         return false;
     }
+    // A viewer closed a moment ago waits for its deletion: a new one takes its place.
+    if (viewer() && !viewer()->isVisible())
+        viewer() = nullptr;
     const bool opening = !viewer();
     if (opening) {
         viewer() = new HelpViewer(nullptr); // owned by itself: deleted on close
