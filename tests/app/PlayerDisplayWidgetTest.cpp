@@ -218,11 +218,11 @@ TEST_F(Display, TheCaptionFollowsEveryChangeOfTheWindowsState)
 TEST_F(Display, PlayAndPauseHandTheWindowsFocusOnAlsoBeforeActivation)
 {
     ASSERT_FALSE(window->isActiveWindow());
-    window->buttons[kPlayButton - kButtonIdBase]->setFocus();
+    window->control(kPlayButton)->setFocus();
     window->showPauseButton();
-    EXPECT_EQ(window->focusWidget(), window->buttons[kPauseButton - kButtonIdBase]);
+    EXPECT_EQ(window->focusWidget(), window->control(kPauseButton));
     window->showPlayButton();
-    EXPECT_EQ(window->focusWidget(), window->buttons[kPlayButton - kButtonIdBase]);
+    EXPECT_EQ(window->focusWidget(), window->control(kPlayButton));
 }
 
 }

@@ -53,9 +53,10 @@ TEST_F(ScreenReader, TheMainWindowsButtonsAndReadoutsHaveNamesAndRoles)
     window->refreshReadouts(true);
     window->show();
     const std::vector<Found> found = walk(window.get());
-    for (const Found& f : found)
+    for (const Found& f : found) {
         if (f.role == QAccessible::Button || f.role == QAccessible::StaticText)
             EXPECT_FALSE(f.name.isEmpty()) << f.className.toStdString() << " " << f.role;
+    }
     for (const char* name : { "Play", "Stop", "Previous track", "Rewind", "Fast forward",
              "Next track", "Eject", "Volume down", "Volume up", "Shuffle", "Program", "Repeat" })
         EXPECT_TRUE(has(found, name, QAccessible::Button)) << name;

@@ -13,10 +13,15 @@ e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
 E2E_WINDOW=$(e2e_wait_window '^Quibrel$' --onlyvisible)
 e2e_geometry
 
+# The headless compositor has no seat, and XWayland ends when the X test extension moves the
+# pointer it lacks: the click goes to the window directly, at the Play button.
+x_click="$(dirname "$1")/tests/x_click"
+[ -x "$x_click" ] || fail "$x_click is not built"
+
 # streams_running: how many of the server's streams play (are not corked).
 streams_running() { pactl list sink-inputs | grep -c 'Corked: no' || true; }
 [ "$(streams_running)" -eq 0 ] || fail "a stream plays before the click"
-xdotool mousemove $((CLIENT_X + 18)) $((CLIENT_Y + 72)) click 1
+"$x_click" "$E2E_WINDOW" $((CLIENT_X - WX + 18)) $((CLIENT_Y - WY + 72))
 for _ in $(seq 50); do
     [ "$(streams_running)" -gt 0 ] && break
     sleep 0.1
