@@ -54,8 +54,9 @@ TEST_F(ScreenReader, TheMainWindowsButtonsAndReadoutsHaveNamesAndRoles)
     window->show();
     const std::vector<Found> found = walk(window.get());
     for (const Found& f : found) {
-        if (f.role == QAccessible::Button || f.role == QAccessible::StaticText)
+        if (f.role == QAccessible::Button || f.role == QAccessible::StaticText) {
             EXPECT_FALSE(f.name.isEmpty()) << f.className.toStdString() << " " << f.role;
+        }
     }
     for (const char* name : { "Play", "Stop", "Previous track", "Rewind", "Fast forward",
              "Next track", "Eject", "Volume down", "Volume up", "Shuffle", "Program", "Repeat" })

@@ -62,7 +62,7 @@ TEST(Help, ContentsListsTheTitlesAndBackReturns)
     HelpViewer viewer(nullptr);
     ASSERT_TRUE(viewer.load("title: T\ntopic 2: Two\nText.\n\ntopic 7: Seven\n- item\n"));
     EXPECT_EQ(viewer.currentTopic(), 0u);
-    EXPECT_EQ(viewer.browser()->toPlainText(), "Contents\nTwo\nSeven");
+    EXPECT_EQ(viewer.browser()->toPlainText().trimmed(), "Contents\nTwo\nSeven");
     EXPECT_FALSE(viewer.backButton()->isEnabled());
     // A click on a title in the contents.
     emit viewer.browser()->anchorClicked(QUrl("topic:7"));

@@ -84,6 +84,7 @@ TEST_F(ScreenPlace, ADialogOverAnOwnerAtTheEdgeLiesWhollyOnTheScreen)
 // main window that was not yet shown.
 TEST(DialogOwner, OnlyAnOwnerNeverShownIsShownForItsDialog)
 {
+    setDialogScript({}); // the real modal run
     for (const bool hiddenOnPurpose : { true, false }) {
         Window owner("Owner", WS_CAPTION | WS_SYSMENU);
         owner.moveWindow(100, 100, 200, 100);
