@@ -387,7 +387,8 @@ e2e_weston() {
     WESTON_PID=$!
     local display=""
     for _ in $(seq 100); do
-        display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_DIR/weston.log" 2>/dev/null)
+        # The log appears a moment after weston starts.
+        display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_DIR/weston.log" 2>/dev/null) || true
         [ -n "$display" ] && break
         kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended: $(cat "$E2E_DIR/weston.log")"
         sleep 0.1
