@@ -24,13 +24,14 @@ constexpr ControlTemplate kAppletControls[] {
     { kBrowseButton, ControlKind::PushButton, "&Browse...", 143, 52, 53, 13, WS_TABSTOP },
     { kPlayButton, ControlKind::PushButton, "&Play", 143, 67, 53, 13, WS_TABSTOP },
     { kNoneButton, ControlKind::PushButton, "&None", 143, 82, 53, 13, WS_TABSTOP },
-    { kNoControlId, ControlKind::Shade, "", 3, 99, 194, 30, 0x8000 | BSS_GROUP },
+    { kNoControlId, ControlKind::Shade, "", 3, 99, 194, 32, 0x8000 | BSS_GROUP },
     { kNoControlId, ControlKind::Static, "File:", 6, 102, 30, 8, SS_LEFT },
-    // Two lines: a long path or the hint of an empty list wraps instead of being cut.
-    { kFileText, ControlKind::Static, "", 6, 111, 188, 16, SS_LEFT | SS_NOPREFIX },
+    // Two lines of the font, a little taller than two of the 8-unit rows: a long path or the
+    // hint of an empty list wraps instead of being cut.
+    { kFileText, ControlKind::Static, "", 6, 111, 188, 18, SS_LEFT | SS_NOPREFIX },
 };
 
-constexpr DialogTemplate kApplet { "SOUNDS", "Quibrel Sounds", DialogFont::System, 0, 0, 200, 132,
+constexpr DialogTemplate kApplet { "SOUNDS", "Quibrel Sounds", DialogFont::System, 0, 0, 200, 134,
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, kAppletControls };
 
 constexpr const char* kNoFile = "(none)";
