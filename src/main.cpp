@@ -11,6 +11,7 @@
 #include "platform/desktop/SingleInstance.h"
 #include "platform/mci/CdAudioDevice.h"
 #include "platform/system/TerminationSignals.h"
+#include "platform/ui/DisplayChoice.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PictureSource.h"
 #include "playback/RemoteControl.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
 
     // The toolkit sees the program's name only: the command line is ours, and a disc named
     // like one of the toolkit's options is still a disc.
+    platform::preferXWayland();
     int toolkitArgc = argc > 0 ? 1 : 0;
     QApplication toolkit(toolkitArgc, argv);
     desktop::SingleInstance instance;

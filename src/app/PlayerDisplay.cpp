@@ -10,6 +10,7 @@
 #include "platform/ui/StaticText.h"
 #include "resources/Resources.h"
 
+#include <QEvent>
 #include <QPainter>
 
 using namespace platform;
@@ -58,9 +59,18 @@ QString titleText(const DiscEngine& engine, unsigned slot)
 
 }
 
+// What a screen reader says before a value readout's text, by id less kReadoutIdBase; the
+// label readouts say their own text.
+constexpr std::array<const char*, 14> kReadoutNames { "", nullptr, "Disc title", nullptr,
+    "Track title", nullptr, "Track time", nullptr, "Track number", nullptr, "Status", nullptr,
+    "Play mode", "Repeat" };
+
 void PlayerWindow::setReadout(int id, const QString& text)
 {
-    readouts[id - kReadoutIdBase]->setText(text);
+    StaticText* readout = readouts[id - kReadoutIdBase];
+    readout->setText(text);
+    if (const char* name = kReadoutNames[id - kReadoutIdBase])
+        readout->setAccessibleName(QString::fromLatin1(name) + " " + text.trimmed());
 }
 
 void PlayerWindow::refreshReadouts(bool full)
@@ -112,6 +122,22 @@ void PlayerWindow::refreshReadouts(bool full)
     }
 }
 
+void PlayerWindow::applyCaptionRule()
+{
+    const DiscEngine& engine = *discEngine;
+    if (isMinimized() && engine.mediaPresent && engine.currentTrack < kTitleSlots)
+        setCaption(titleText(engine, engine.currentTrack));
+    else
+        setCaption("Quibrel");
+}
+
+void PlayerWindow::changeEvent(QEvent* event)
+{
+    Window::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && discEngine)
+        applyCaptionRule();
+}
+
 void PlayerWindow::showPauseButton() { swapPlayAndPause(kPauseButton, kPlayButton); }
 
 void PlayerWindow::showPlayButton() { swapPlayAndPause(kPlayButton, kPauseButton); }
@@ -120,8 +146,11 @@ void PlayerWindow::swapPlayAndPause(int shownId, int hiddenId)
 {
     // Hiding the focused button would hand the focus on to the next one (Stop), and Space
     // would stop the disc: the button that takes its place takes its focus too.
+    // The window's own focus child counts, not the application's focus: a click that arrives
+    // before the window manager has made the window active leaves no application focus, yet
+    // the window gives the focus back to that child when it becomes active.
     const QWidget* hidden = control(hiddenId);
-    const bool hadFocus = hidden && hidden->hasFocus();
+    const bool hadFocus = hidden && focusWidget() == hidden;
     showControl(shownId, true);
     if (hadFocus)
         control(shownId)->setFocus();

@@ -56,6 +56,12 @@ constexpr std::array<const char*, 14> layoutTexts {
     "[R]",
 };
 
+
+// What a screen reader calls each button, by id less kButtonIdBase.
+constexpr std::array<const char*, 14> kButtonNames { "", "Pause", "Play", "Stop", "Previous track",
+    "Rewind", "Fast forward", "Next track", "Eject", "Volume down", "Volume up", "Shuffle",
+    "Program", "Repeat" };
+
 }
 
 PlayerWindow::PlayerWindow()
@@ -151,6 +157,9 @@ void PlayerWindow::createControls()
     buttons[kVolumeUpButton - kButtonIdBase] = new VolumeStepButton(this, kVolumeUpButton,
         { R - kVolumeUpFromRightPx, rowY, kVolumeButtonWidthPx, kButtonHeightPx }, true, kHoldRepeatIntervalMs,
         barRect);
+    for (int id = kPauseButton; id <= kRepeatButton; ++id)
+        buttons[id - kButtonIdBase]->setAccessibleName(kButtonNames[id - kButtonIdBase]);
+    panel->setAccessibleName("Display");
 }
 
 void PlayerWindow::setUp()
@@ -294,6 +303,8 @@ void PlayerWindow::runVolumeDialog()
 }
 
 void PlayerWindow::runAboutDialog() { about::runAboutBox(*this); }
+
+void PlayerWindow::onHelpKey() { showHelp(kMainWindowHelpContext); }
 
 void PlayerWindow::showHelp(int context)
 {

@@ -86,6 +86,9 @@ public:
     virtual void enableDiscControls();
     virtual void enterNoDiscState();
     virtual void refreshReadouts(bool full);
+    // The caption for the window's state: the track's title while minimised with a disc in,
+    // else "Quibrel".
+    void applyCaptionRule();
     void paintVolumeBar(QPainter& painter);
     // The part of the volume bar that segment k (1..16) lights, over the bar's full height.
     QRect volumeSegment(int k) const;
@@ -121,6 +124,7 @@ public:
     std::optional<platform::ControlColours> controlColours(int controlId) override;
     void paintClient(QPainter& painter, const QRect& dirty) override;
     void onDestroy() override;
+    void onHelpKey() override;
 
     // Dialogs and help that open from here.
     void runSetupDialog();
@@ -130,6 +134,11 @@ public:
     void runJumpDialog();
     void runAboutDialog();
     void showHelp(int context);
+
+protected:
+    // Every change of the window's state, whoever makes it (the window manager, a remote Raise,
+    // the system menu), sets the caption.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Reads a disc that has just come back, and offers to name it when the index lacks it.

@@ -17,6 +17,9 @@ SeekButton::SeekButton(
     : HoldButton(owner, id, place, repeatInterval)
     , forward(forward)
 {
+    // A click must not move the focus here: the button would show its focused face while held,
+    // and Space would no longer reach the button that had the focus.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void SeekButton::onLeftButtonDown(unsigned)

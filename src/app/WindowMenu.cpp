@@ -36,11 +36,7 @@ void WindowMenu::sysCommand(int id)
     w.defaultSysCommand(id);
     if (id == SC_CLOSE)
         return; // the window is gone
-    const DiscEngine& engine = *discEngine;
-    if (w.isMinimized() && engine.mediaPresent && engine.currentTrack < kTitleSlots)
-        w.setCaption(QString::fromLatin1(engine.titles[engine.currentTrack].data()));
-    else
-        w.setCaption("Quibrel");
+    w.applyCaptionRule();
 }
 
 bool WindowMenu::command(int id)

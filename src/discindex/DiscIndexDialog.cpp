@@ -55,6 +55,8 @@ DiscIndexDialog::DiscIndexDialog(platform::Window* parent)
 
 void DiscIndexDialog::setupWindow()
 {
+    // Its face shows a floppy disk, which a screen reader cannot say.
+    control(kUpdateCommand)->setAccessibleName("Save");
     setItemText(kDiscIdText, QString::fromStdString(zeroPadText(discEngine->discId)));
     setItemText(kDiscTitle, fromLatin1(entries[0].data()));
     setItemText(kTrackTitle, fromLatin1(entries[1].data()));

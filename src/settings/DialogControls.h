@@ -3,6 +3,8 @@
 // double, so each handler is checked without a window.
 #pragma once
 
+#include "platform/ui/WindowHandle.h"
+
 #include <string>
 
 class DialogControls {
@@ -36,4 +38,6 @@ public:
     // Ends the modal run with result (1 OK, 2 Cancel); the controls stay readable until the
     // handler returns.
     virtual void endDialog(int result) = 0;
+    // The dialog's window, to own the message boxes its handlers show.
+    virtual platform::WindowHandle windowHandle() const { return platform::kNoWindow; }
 };

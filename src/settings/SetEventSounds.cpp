@@ -3,6 +3,8 @@
 
 #include "engine/DiscEngine.h"
 #include "platform/profile/Profile.h"
+#include "platform/profile/WriteProblem.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/system/ProgramStart.h"
 
 #include <algorithm>
@@ -32,19 +34,28 @@ constexpr const char* kMissing = "default";
 constexpr std::size_t kPauseEntryBytes = 33;
 }
 
-void setEventSounds()
+void setEventSounds(platform::WindowHandle owner)
 {
     const std::string dir = programDir();
     std::array<char, kPauseEntryBytes> pause {};
     const std::string read = profile::getProfileString("sounds", "quibrelpause", kMissing);
     std::copy_n(read.begin(), std::min(read.size(), pause.size() - 1), pause.begin());
 
+    bool written = true;
     for (const char* key : kFormerKeys)
-        profile::writeProfileString("sounds", key, nullptr);
+        written = profile::writeProfileString("sounds", key, nullptr) && written;
     if (std::string(pause.data()) == kMissing) {
         for (const SoundEntry& entry : kDefaultEntries)
-            profile::writeProfileString(
-                "sounds", entry.key, (dir + entry.fileAndDescription).c_str());
+            written = profile::writeProfileString(
+                          "sounds", entry.key, (dir + entry.fileAndDescription).c_str())
+                && written;
+    }
+    if (!written) {
+        const std::string path = profile::winIniPath();
+        platform::messageBox(owner,
+            "The event sounds cannot be set up: " + profile::writeProblem(path) + ".",
+            "Set Event Sounds", platform::MB_OK);
+        return;
     }
     // Both kinds of system get the same applet; one that cannot start simply does not open.
     platform::startProgram({ dir + kSoundAppletName, {}, dir });

@@ -64,7 +64,7 @@ void SetupHandlers::onCommand(int id)
         m_dialog.enableControl(kSetEventSoundsButton, m_dialog.isChecked(kEventSoundsBox));
         break;
     case kSetEventSoundsButton:
-        setEventSounds();
+        setEventSounds(m_dialog.windowHandle());
         break;
     case kVolumeBox:
         m_dialog.enableControl(kTestVolumeButton, m_dialog.isChecked(kVolumeBox));

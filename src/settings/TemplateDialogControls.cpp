@@ -64,3 +64,4 @@ void TemplateDialogControls::setTimer(int timerId, int periodMs)
 void TemplateDialogControls::killTimer(int timerId) { m_dialog.killTimer(timerId); }
 void TemplateDialogControls::showDialog(bool visible) { m_dialog.setVisible(visible); }
 void TemplateDialogControls::endDialog(int result) { m_dialog.endDialog(result); }
+platform::WindowHandle TemplateDialogControls::windowHandle() const { return m_dialog.handle(); }

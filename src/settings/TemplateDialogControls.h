@@ -27,6 +27,7 @@ public:
     void killTimer(int timerId) override;
     void showDialog(bool visible) override;
     void endDialog(int result) override;
+    platform::WindowHandle windowHandle() const override;
 
 private:
     platform::Dialog& m_dialog;

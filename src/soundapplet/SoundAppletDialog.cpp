@@ -2,6 +2,8 @@
 #include "soundapplet/SoundAppletDialog.h"
 
 #include "platform/audio/EventSound.h"
+#include "platform/profile/Profile.h"
+#include "platform/profile/WriteProblem.h"
 #include "platform/system/Process.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/ListBox.h"
@@ -22,17 +24,19 @@ constexpr ControlTemplate kAppletControls[] {
     { kBrowseButton, ControlKind::PushButton, "&Browse...", 143, 52, 53, 13, WS_TABSTOP },
     { kPlayButton, ControlKind::PushButton, "&Play", 143, 67, 53, 13, WS_TABSTOP },
     { kNoneButton, ControlKind::PushButton, "&None", 143, 82, 53, 13, WS_TABSTOP },
-    { kNoControlId, ControlKind::Shade, "", 3, 99, 194, 28, 0x8000 | BSS_GROUP },
+    { kNoControlId, ControlKind::Shade, "", 3, 99, 194, 32, 0x8000 | BSS_GROUP },
     { kNoControlId, ControlKind::Static, "File:", 6, 102, 30, 8, SS_LEFT },
-    { kFileText, ControlKind::Static, "", 6, 112, 188, 12, SS_LEFT | SS_NOPREFIX },
+    // Two lines of the font, a little taller than two of the 8-unit rows: a long path or the
+    // hint of an empty list wraps instead of being cut.
+    { kFileText, ControlKind::Static, "", 6, 111, 188, 18, SS_LEFT | SS_NOPREFIX },
 };
 
-constexpr DialogTemplate kApplet { "SOUNDS", "Quibrel Sounds", DialogFont::System, 0, 0, 200, 130,
+constexpr DialogTemplate kApplet { "SOUNDS", "Quibrel Sounds", DialogFont::System, 0, 0, 200, 134,
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, kAppletControls };
 
 constexpr const char* kNoFile = "(none)";
 constexpr const char* kNoEntries
-    = "No event sounds are set up. Press \"Set Event Sounds\" in the player's Setup.";
+    = "No event sounds are set up: press Set Event Sounds in the player's Setup.";
 }
 
 SoundAppletDialog::SoundAppletDialog()
@@ -102,7 +106,9 @@ void SoundAppletDialog::onCommand(int id)
         break;
     case IDOK:
         if (!m_entries.save()) {
-            messageBox(handle(), "The sounds could not be saved: WIN.INI cannot be written.",
+            messageBox(handle(),
+                "The sounds could not be saved: " + profile::writeProblem(profile::winIniPath())
+                    + ".",
                 "Quibrel Sounds", MB_OK);
             return;
         }

@@ -1,4 +1,5 @@
 // The sound applet: the player's event sounds and the wave files they play.
+#include "platform/ui/DisplayChoice.h"
 #include "platform/ui/Fonts.h"
 #include "soundapplet/SoundAppletDialog.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::preferXWayland();
     QApplication toolkit(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Windows"));
     QApplication::setFont(platform::dialogFont());

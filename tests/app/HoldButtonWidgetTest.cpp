@@ -6,6 +6,7 @@
 #include "app/SeekButton.h"
 #include "platform/mci/Mci.h"
 #include "platform/ui/BitmapButton.h"
+#include "resources/Resources.h"
 
 #include <QTest>
 
@@ -193,6 +194,19 @@ TEST_F(Hold, SeekWithoutAnswersStaysAtTheStart)
     EXPECT_EQ(seek->seekSeconds, 0);
     EXPECT_EQ(readout(kTimeReadout), "00:00");
     release(kForwardButton);
+}
+
+// A click on a seek button leaves the focus where it was, and the button its normal face.
+TEST_F(Hold, SeekButtonsNeverTakeTheFocus)
+{
+    button(kPlayButton)->setFocus();
+    for (int id : { kRewindButton, kForwardButton }) {
+        press(id);
+        EXPECT_EQ(static_cast<platform::BitmapButton*>(button(id))->currentFace(),
+            resources::bitmap(1000 + id)) << id;
+        release(id);
+        EXPECT_EQ(window->focusWidget(), button(kPlayButton)) << id;
+    }
 }
 
 }

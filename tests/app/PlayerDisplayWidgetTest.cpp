@@ -192,3 +192,37 @@ TEST_F(Volume, ButtonsStepWithinTheRange)
 }
 
 }
+
+namespace {
+
+// Whoever changes the window's state (the window manager, a remote Raise), not only the system
+// menu, sets the caption.
+TEST_F(Display, TheCaptionFollowsEveryChangeOfTheWindowsState)
+{
+    engine->mediaPresent = true;
+    engine->currentTrack = 2;
+    window->show();
+    const struct {
+        Qt::WindowStates state;
+        const char* caption;
+    } steps[] { { Qt::WindowMinimized, "Track 2" }, { Qt::WindowNoState, "Quibrel" },
+        { Qt::WindowMinimized, "Track 2" }, { Qt::WindowActive, "Quibrel" } };
+    for (const auto& step : steps) {
+        window->setWindowState(step.state);
+        EXPECT_EQ(window->caption(), step.caption) << int(step.state);
+    }
+}
+
+// A click can reach Play before the window manager has made the window active, when the
+// application has no focus widget yet: the swapped button still takes the window's focus.
+TEST_F(Display, PlayAndPauseHandTheWindowsFocusOnAlsoBeforeActivation)
+{
+    ASSERT_FALSE(window->isActiveWindow());
+    window->control(kPlayButton)->setFocus();
+    window->showPauseButton();
+    EXPECT_EQ(window->focusWidget(), window->control(kPauseButton));
+    window->showPlayButton();
+    EXPECT_EQ(window->focusWidget(), window->control(kPlayButton));
+}
+
+}

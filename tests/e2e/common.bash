@@ -15,6 +15,8 @@ e2e_cleanup() {
     [ -n "${PULSE_PID:-}" ] && kill "$PULSE_PID" 2>/dev/null || true
     e2e_pipewire_stop
     [ -n "${DBUS_PID:-}" ] && kill "$DBUS_PID" 2>/dev/null || true
+    [ -n "${OPENBOX_PID:-}" ] && kill "$OPENBOX_PID" 2>/dev/null || true
+    [ -n "${WESTON_PID:-}" ] && kill "$WESTON_PID" 2>/dev/null || true
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
     wait 2>/dev/null || true
     [ -n "${E2E_DIR:-}" ] && rm -rf "$E2E_DIR" 2>/dev/null || true
@@ -448,4 +450,64 @@ e2e_disc() {
     tool="$(dirname "$1")/tests/disc_image"
     [ -x "$tool" ] || fail "$tool is not built"
     "$tool" make "$E2E_DIR" "$2" "$3"
+}
+
+# e2e_openbox: starts the openbox window manager on the private display and waits until it
+# manages windows (it names itself on the root window). Call after e2e_setup.
+e2e_openbox() {
+    command -v openbox >/dev/null && command -v xprop >/dev/null \
+        || fail "openbox and xprop are needed (scripts/install-deps --test)"
+    openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+    OPENBOX_PID=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$OPENBOX_PID" 2>/dev/null || fail "openbox ended: $(cat "$E2E_DIR/openbox.log")"
+        sleep 0.1
+    done
+    fail "openbox did not start: $(cat "$E2E_DIR/openbox.log")"
+}
+
+# e2e_wait_name WINDOW PATTERN: waits up to 5 s until the window's name matches.
+e2e_wait_name() {
+    local name=""
+    for _ in $(seq 50); do
+        name=$(xdotool getwindowname "$1" 2>/dev/null) || true
+        [[ $name =~ $2 ]] && return 0
+        sleep 0.1
+    done
+    fail "the window is named '$name', expected '$2'"
+}
+
+# e2e_wait_state WINDOW STATE: waits up to 5 s until the window's WM_STATE is Normal or Iconic.
+e2e_wait_state() {
+    for _ in $(seq 50); do
+        xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state: $2" && return 0
+        sleep 0.1
+    done
+    fail "the window's state is not $2: $(xprop -id "$1" WM_STATE 2>&1)"
+}
+
+# e2e_weston PROGRAM: instead of e2e_setup, a Wayland session of its own: weston on its
+# headless back end with XWayland, $E2E_DIR with a copy of the program, and WAYLAND_DISPLAY and
+# DISPLAY (XWayland's) exported as a Wayland desktop sets them.
+e2e_weston() {
+    command -v weston >/dev/null && command -v Xwayland >/dev/null && command -v xdotool >/dev/null \
+        || fail "weston, xwayland and xdotool are needed (scripts/install-deps --test)"
+    e2e_headless
+    cp "$1" "$E2E_DIR/quibrel"
+    export QUIBREL_WININI="$E2E_DIR/WIN.INI"
+    unset QT_QPA_PLATFORM DISPLAY
+    weston --backend=headless-backend.so --xwayland --socket=quibrel-wayland --idle-time=0 \
+        --width=1024 --height=768 --log="$E2E_DIR/weston.log" &
+    WESTON_PID=$!
+    local display=""
+    for _ in $(seq 100); do
+        # The log appears a moment after weston starts.
+        display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_DIR/weston.log" 2>/dev/null) || true
+        [ -n "$display" ] && break
+        kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended: $(cat "$E2E_DIR/weston.log")"
+        sleep 0.1
+    done
+    [ -n "$display" ] || fail "weston offered no X display: $(cat "$E2E_DIR/weston.log")"
+    export WAYLAND_DISPLAY=quibrel-wayland DISPLAY=$display
 }

@@ -10,7 +10,6 @@ play_button="2 58 33 29"
 sleep 1 # let the output settle before anything is played
 e2e_shot "$E2E_DIR/before.png"
 e2e_client_crop "$E2E_DIR/before.png" "$panel" "$E2E_DIR/panel-before.png"
-e2e_client_crop "$E2E_DIR/before.png" "$play_button" "$E2E_DIR/play-before.png"
 
 e2e_record "$E2E_DIR/heard.raw"
 e2e_wait_recording "$E2E_DIR/heard.raw"
@@ -31,7 +30,10 @@ for _ in $(seq 40); do
 done
 e2e_same "$E2E_DIR/panel-before.png" "$E2E_DIR/panel-after.png" || fail "the display did not return to Stopped, track 01"
 e2e_client_crop "$E2E_DIR/after.png" "$play_button" "$E2E_DIR/play-after.png"
-e2e_same "$E2E_DIR/play-before.png" "$E2E_DIR/play-after.png" || fail "the Play button is not back"
+# The click gave Play the focus, which Pause took over and handed back at the end: Play is back
+# in its focused face.
+convert "$(dirname "$0")/../../src/resources/faces/face5102.xpm" "$E2E_DIR/play-focused.png"
+e2e_same "$E2E_DIR/play-focused.png" "$E2E_DIR/play-after.png" || fail "the Play button is not back with the focus"
 e2e_wait_recorded "$E2E_DIR/heard.raw" 1.5
 e2e_stop_recording
 e2e_unload

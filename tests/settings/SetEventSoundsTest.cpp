@@ -7,6 +7,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/system/Process.h"
 #include "platform/system/ProgramStart.h"
+#include "platform/ui/MessageBox.h"
 #include "settings/SetEventSounds.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,27 @@ TEST_F(SetEventSoundsTest, AnAppletThatCannotStartChangesNothingElse)
     platform::setProgramStartScript({});
     setEventSounds(); // the applet is not beside the program here
     EXPECT_EQ(entry("quibrelrepeat"), programDirectory() + "click.wav, Quibrel : Repeat");
+}
+
+TEST_F(SetEventSoundsTest, AWinIniThatCannotBeWrittenIsExplainedAndNoAppletStarts)
+{
+    // A file stands where WIN.INI's folder should be.
+    std::ofstream((dir.path() / "blocker").string()) << "x";
+    const std::string winIni = (dir.path() / "blocker" / "WIN.INI").string();
+    setenv("QUIBREL_WININI", winIni.c_str(), 1);
+    std::vector<platform::MessageBoxCall> boxes;
+    platform::setMessageBoxScript([&](const platform::MessageBoxCall& call) {
+        boxes.push_back(call);
+        return platform::IDOK;
+    });
+    setEventSounds(7);
+    platform::setMessageBoxScript({});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].owner, 7u);
+    EXPECT_NE(boxes[0].text.find((dir.path() / "blocker").string() + " is not a folder"),
+        std::string::npos)
+        << boxes[0].text;
+    EXPECT_TRUE(starts.empty());
 }
 
 } // namespace

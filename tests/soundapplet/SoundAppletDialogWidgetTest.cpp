@@ -13,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QTest>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -83,6 +87,52 @@ TEST_F(SoundApplet, CancelWritesNothingAndNoneClearsTheFile)
     SoundAppletDialog applet;
     EXPECT_EQ(applet.execute(), platform::IDCANCEL);
     EXPECT_EQ(fileText(path()), before);
+}
+
+TEST_F(SoundApplet, AFailedSaveSaysWhyAndKeepsTheDialogOpen)
+{
+    std::ofstream(path(), std::ios::binary) << "[sounds]\nquibrelplay=/q/lazer.wav, Quibrel : Play\n";
+    std::vector<platform::MessageBoxCall> boxes;
+    platform::setMessageBoxScript([&](const platform::MessageBoxCall& call) {
+        boxes.push_back(call);
+        return platform::IDOK;
+    });
+    bool stillOpen = false;
+    platform::setDialogScript([&](platform::Dialog& dialog) {
+        dialog.clickItem(kNoneButton);
+        // Something that is not a file now stands where WIN.INI was.
+        std::filesystem::remove(path());
+        std::filesystem::create_directory(path());
+        dialog.clickItem(platform::IDOK);
+        stillOpen = !dialog.isEnded();
+        return platform::IDCANCEL;
+    });
+    SoundAppletDialog applet;
+    applet.execute();
+    platform::setMessageBoxScript({});
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find(path() + " is not a regular file"), std::string::npos)
+        << boxes[0].text;
+}
+
+// The applet of an empty WIN.INI: its hint whole on its lines, the focus first in the Events
+// list and Tab on to OK.
+TEST_F(SoundApplet, TheEmptyAppletsHintFitsAndTheFocusStartsAtTheList)
+{
+    SoundAppletDialog applet;
+    applet.create();
+    const QWidget* hint = applet.control(kFileText);
+    const QRect needed = QFontMetrics(hint->font()).boundingRect(
+        QRect(0, 0, hint->width(), 10000), Qt::TextWordWrap, applet.itemText(kFileText));
+    EXPECT_LE(needed.height(), hint->height()) << applet.itemText(kFileText).toStdString();
+    applet.show();
+    applet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&applet));
+    EXPECT_EQ(QApplication::focusWidget(), applet.control(kEventList));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), applet.control(platform::IDOK));
+    applet.endDialog(platform::IDCANCEL);
 }
 
 } // namespace

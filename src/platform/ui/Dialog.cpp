@@ -2,6 +2,7 @@
 // control events to the handlers.
 #include "platform/ui/Dialog.h"
 
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/CheckButton.h"
 #include "platform/ui/ClassicLook.h"
 #include "platform/ui/ComboBox.h"
@@ -87,6 +88,32 @@ namespace {
 
 void setDialogScript(std::function<int(Dialog&)> s) { script() = std::move(s); }
 
+namespace {
+    // A face says nothing to a screen reader: the standard ids have their words, others the
+    // template's text unless it is the placeholder "Button".
+    QString bitmapButtonName(int id, const QString& text)
+    {
+        switch (id) {
+        case 1:
+            return QStringLiteral("OK");
+        case 2:
+            return QStringLiteral("Cancel");
+        case kHelpButtonId:
+            return QStringLiteral("Help");
+        default:
+            return text == QLatin1String("Button") ? QString() : text;
+        }
+    }
+
+    // A list, edit, combo box or scroll bar is named by the static text before it in the
+    // template, as its label on the screen.
+    bool takesLabel(ControlKind kind)
+    {
+        return kind == ControlKind::Edit || kind == ControlKind::ListBox
+            || kind == ControlKind::ComboBox || kind == ControlKind::ScrollBar;
+    }
+}
+
 Dialog::Dialog(Window* owner, const DialogTemplate& dialogTemplate)
     : Window(fromTemplate(dialogTemplate.caption), dialogTemplate.style)
     , m_owner(owner)
@@ -107,8 +134,13 @@ void Dialog::create()
     m_created = true;
     QWidget* previous = nullptr;
     QWidget* firstStop = nullptr;
+    QString label;
     for (const auto& control : m_template.controls) {
         QWidget* widget = buildControl(control);
+        if (control.kind == ControlKind::Static && !control.text.empty())
+            label = spokenText(fromTemplate(control.text));
+        else if (takesLabel(control.kind) && widget->accessibleName().isEmpty())
+            widget->setAccessibleName(label);
         m_items.push_back(widget);
         widget->installEventFilter(this);
         if (control.style & WS_DISABLED)
@@ -195,6 +227,7 @@ QWidget* Dialog::buildControl(const ControlTemplate& c)
     }
     case ControlKind::BitmapButton: {
         auto* button = new DialogButton(client(), c.id);
+        button->setAccessibleName(bitmapButtonName(c.id, text));
         connect(button, &QAbstractButton::clicked, this, [this, id = c.id] { onCommand(id); });
         widget = button;
         break;
@@ -257,11 +290,7 @@ void Dialog::placeOverOwner()
         topLeft = origin + QPoint(m_units.toPixelsX(m_template.x), m_units.toPixelsY(m_template.y))
             - inner.topLeft();
     }
-    // Always wholly on the screen, as the old dialogs were moved to be.
-    const int maxX = systemMetric(Metric::ScreenWidth) - windowSize.width();
-    const int maxY = systemMetric(Metric::ScreenHeight) - windowSize.height();
-    topLeft.setX(std::max(0, std::min(topLeft.x(), maxX)));
-    topLeft.setY(std::max(0, std::min(topLeft.y(), maxY)));
+    // moveWindow keeps it wholly on the screen, as the old dialogs were moved to be.
     moveWindow(topLeft.x(), topLeft.y(), windowSize.width(), windowSize.height());
 }
 
@@ -282,7 +311,9 @@ int Dialog::runModalLoop()
     if (!isEnded()) {
         // A dialog opens over its owner: an owner not shown yet (a dialog of its set-up) is
         // shown first.
-        if (m_owner && !m_owner->isVisible()) {
+        // An owner hidden on purpose (Setup while its volume test runs) stays hidden.
+        if (m_owner && !m_owner->isVisible()
+            && !m_owner->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
             m_owner->show();
             placeOverOwner();
         }
@@ -331,6 +362,12 @@ void Dialog::onSysCommand(int id)
         keyCommand(2);
     else
         Window::onSysCommand(id);
+}
+
+void Dialog::onHelpKey()
+{
+    if (control(kHelpButtonId))
+        keyCommand(kHelpButtonId);
 }
 
 void Dialog::setItemText(int id, const QString& text)

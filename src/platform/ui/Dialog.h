@@ -84,6 +84,9 @@ class EditField;
 class ListBox;
 class ScrollBar;
 
+// The control id the program gives the Help button of each of its dialogs.
+constexpr int kHelpButtonId = 998;
+
 class Dialog : public Window {
 public:
     // owner may be null (a dialog of no window).
@@ -117,6 +120,8 @@ public:
     virtual void onScroll(int id, int code, int pos);
     // Close (SC_CLOSE) is command 2; the rest as for any window.
     void onSysCommand(int id) override;
+    // F1 is the Help button's command (kHelpButtonId), where the dialog has that button.
+    void onHelpKey() override;
 
     // Controls by id. The typed look-ups return null for another kind or an unknown id.
     void setItemText(int id, const QString& text);

@@ -7,6 +7,7 @@
 #include "platform/system/Process.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageTarget.h"
 
 #include <QPointer>
 
@@ -46,7 +47,11 @@ bool winHelp(WindowHandle owner, const std::string& file, unsigned command, unsi
         messageBox(owner, "The help file " + path + " cannot be read.", "Help", MB_OK);
         return false;
     }
-    if (!viewer()) {
+    // A viewer closed a moment ago waits for its deletion: a new one takes its place.
+    if (viewer() && !viewer()->isVisible())
+        viewer() = nullptr;
+    const bool opening = !viewer();
+    if (opening) {
         viewer() = new HelpViewer(nullptr); // owned by itself: deleted on close
         viewer()->setAttribute(Qt::WA_DeleteOnClose);
     }
@@ -55,6 +60,11 @@ bool winHelp(WindowHandle owner, const std::string& file, unsigned command, unsi
         viewer()->close();
         messageBox(owner, "The help file " + path + " holds no help.", "Help", MB_OK);
         return false;
+    }
+    // Where the user has moved an open viewer, it stays.
+    if (opening) {
+        auto* ownerWindow = dynamic_cast<QWidget*>(MessageTarget::fromHandle(owner));
+        viewer()->placeBeside(ownerWindow ? ownerWindow->window()->frameGeometry() : QRect());
     }
     viewer()->show();
     viewer()->raise();

@@ -1,39 +1,75 @@
-// The help text turned into one HTML page: the contents, then each topic under an anchor.
+// The help text cut into topics, each rendered as a little page of its own, and the buttons
+// that move between them. Links carry the topic's number, so no page is looked up by name.
 #include "platform/ui/HelpViewer.h"
 
+#include "platform/ui/ScreenPlace.h"
+
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace platform {
 
 namespace {
-    constexpr QSize kViewerSizePx(560, 480);
+    constexpr QSize kViewerSizePx(400, 360);
+    // The gap between the owner and the viewer beside it.
+    constexpr int kGapPx = 8;
 
-    QString anchor(unsigned long context) { return QStringLiteral("topic%1").arg(context); }
+    QString link(unsigned long context) { return QStringLiteral("topic:%1").arg(context); }
 }
 
 HelpViewer::HelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_browser(new QTextBrowser(this))
+    , m_contents(new QPushButton(tr("&Contents"), this))
+    , m_back(new QPushButton(tr("&Back"), this))
+    , m_close(new QPushButton(tr("Close"), this))
 {
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : { m_contents, m_back, m_close }) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(buttons);
     layout->addWidget(m_browser);
-    m_browser->setOpenLinks(true);
-    m_browser->setOpenExternalLinks(false);
+    m_browser->setOpenLinks(false);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        if (url.scheme() == QLatin1String("topic"))
+            showTopic(url.path().toULong());
+    });
+    connect(m_contents, &QPushButton::clicked, this, [this] { showContents(); });
+    connect(m_back, &QPushButton::clicked, this, [this] { back(); });
+    connect(m_close, &QPushButton::clicked, this, [this] { close(); });
+    // Without a window manager nothing else would close it.
+    for (const QKeySequence& keys :
+        { QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_F4) }) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this] { close(); });
+    }
+    m_back->setEnabled(false);
     resize(kViewerSizePx);
 }
 
 bool HelpViewer::load(const QString& helpText)
 {
-    QString title;
-    QString contents;
-    QString body;
+    m_title.clear();
+    m_topics.clear();
+    m_history.clear();
     QString paragraph;
     bool inList = false;
-    m_topics.clear();
 
     const auto flush = [&] {
+        if (m_topics.empty())
+            return;
+        QString& body = m_topics.back().body;
         if (!paragraph.isEmpty())
             body += QStringLiteral("<p>%1</p>\n").arg(paragraph);
         paragraph.clear();
@@ -48,27 +84,24 @@ bool HelpViewer::load(const QString& helpText)
         if (line.isEmpty()) {
             flush();
         } else if (line.startsWith(QLatin1String("title:"))) {
-            title = line.mid(6).trimmed();
+            m_title = line.mid(6).trimmed();
         } else if (line.startsWith(QLatin1String("topic ")) && line.contains(QLatin1Char(':'))) {
             flush();
             const int colon = static_cast<int>(line.indexOf(QLatin1Char(':')));
             bool number = false;
             const unsigned long context = line.mid(6, colon - 6).trimmed().toULong(&number);
-            const QString heading = line.mid(colon + 1).trimmed().toHtmlEscaped();
-            if (!number)
-                continue;
-            m_topics.push_back(context);
-            contents += QStringLiteral("<li><a href=\"#%1\">%2</a></li>\n")
-                            .arg(anchor(context), heading);
-            body
-                += QStringLiteral("<h2><a name=\"%1\"></a>%2</h2>\n").arg(anchor(context), heading);
+            if (number && context != 0)
+                m_topics.push_back({ context, line.mid(colon + 1).trimmed(), QString() });
+        } else if (m_topics.empty()) {
+            continue; // text before the first topic belongs to none
         } else if (line.startsWith(QLatin1String("- "))) {
             if (!paragraph.isEmpty())
                 flush();
             if (!inList)
-                body += QStringLiteral("<ul>\n");
+                m_topics.back().body += QStringLiteral("<ul>\n");
             inList = true;
-            body += QStringLiteral("<li>%1</li>\n").arg(line.mid(2).toHtmlEscaped());
+            m_topics.back().body
+                += QStringLiteral("<li>%1</li>\n").arg(line.mid(2).toHtmlEscaped());
         } else {
             if (inList)
                 flush();
@@ -77,19 +110,71 @@ bool HelpViewer::load(const QString& helpText)
         }
     }
     flush();
-    setWindowTitle(title);
-    m_browser->setHtml(QStringLiteral("<h1>%1</h1>\n<ul>\n%2</ul>\n%3")
-                           .arg(title.toHtmlEscaped(), contents, body));
-    return !m_topics.isEmpty();
+    setWindowTitle(m_title);
+    showPage(0);
+    return !m_topics.empty();
+}
+
+void HelpViewer::showPage(unsigned long topic)
+{
+    m_topic = topic;
+    m_back->setEnabled(!m_history.empty());
+    if (topic == 0) {
+        QString list;
+        for (const Topic& t : m_topics)
+            list += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n")
+                        .arg(link(t.context), t.heading.toHtmlEscaped());
+        m_browser->setHtml(QStringLiteral("<h3>%1</h3>\n<ul>\n%2</ul>\n")
+                               .arg(tr("Contents").toHtmlEscaped(), list));
+        return;
+    }
+    const auto at = std::find_if(
+        m_topics.begin(), m_topics.end(), [&](const Topic& t) { return t.context == topic; });
+    m_browser->setHtml(
+        QStringLiteral("<h3>%1</h3>\n%2").arg(at->heading.toHtmlEscaped(), at->body));
+}
+
+void HelpViewer::go(unsigned long topic)
+{
+    if (topic == m_topic)
+        return;
+    m_history.push_back(m_topic);
+    showPage(topic);
 }
 
 bool HelpViewer::showTopic(unsigned long context)
 {
-    if (!m_topics.contains(context))
-        return false;
-    m_topic = context;
-    m_browser->scrollToAnchor(anchor(context));
-    return true;
+    const bool known = std::any_of(
+        m_topics.begin(), m_topics.end(), [&](const Topic& t) { return t.context == context; });
+    if (known)
+        go(context);
+    return known;
+}
+
+void HelpViewer::showContents() { go(0); }
+
+void HelpViewer::back()
+{
+    if (m_history.empty())
+        return;
+    const unsigned long previous = m_history.back();
+    m_history.pop_back();
+    showPage(previous);
+}
+
+void HelpViewer::placeBeside(const QRect& owner)
+{
+    // The window manager's frame is not known before the first show: leave room for a caption.
+    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
+                                             geometry().top() - frameGeometry().top(), 0, 0)
+                                       : QMargins(4, 24, 4, 4);
+    const QSize outer = size().grownBy(frame);
+    const QRect area = availableArea(owner);
+    QRect place(QPoint(owner.right() + 1 + kGapPx, owner.top()), outer);
+    if (place.right() > area.right())
+        place.moveRight(owner.left() - 1 - kGapPx);
+    const QPoint at = keepOnScreen(place);
+    move(at); // move() places the frame's corner
 }
 
 } // namespace platform

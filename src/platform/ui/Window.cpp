@@ -3,6 +3,8 @@
 
 #include "platform/ui/ClassicLook.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Accessibility.h"
+#include "platform/ui/ScreenPlace.h"
 #include "platform/ui/SystemMetrics.h"
 
 #include <QApplication>
@@ -67,6 +69,7 @@ Window::Window(const QString& caption, std::uint32_t style)
     , m_systemMenu(new QMenu(this))
 {
     setWindowTitle(caption);
+    installAccessibility();
     auto addStandard
         = [this](int id, const QString& text) { m_systemMenu->addAction(text)->setData(id); };
     addStandard(SC_RESTORE, tr("&Restore"));
@@ -88,6 +91,8 @@ Window::Window(const QString& caption, std::uint32_t style)
     auto* altSpace = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(altSpace, &QShortcut::activated, this, [this] { openSystemMenu(); });
     applyClassicLook(this);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { onHelpKey(); });
     layoutClient();
 }
 
@@ -103,6 +108,7 @@ int Window::hitTest(QPoint windowPos) { return defaultHitTest(windowPos); }
 std::optional<ControlColours> Window::controlColours(int) { return std::nullopt; }
 void Window::paintClient(QPainter&, const QRect&) { }
 void Window::onDestroy() { }
+void Window::onHelpKey() { }
 
 int Window::defaultHitTest(QPoint pos) const
 {
@@ -184,7 +190,9 @@ bool Window::isTopMost() const
 void Window::moveWindow(int left, int top, int width, int height)
 {
     setFixedSize(width, height);
-    move(left, top);
+    // Every place the program asks for lands inside the screen: a saved place from a monitor
+    // since unplugged, a dialog over an owner near the edge, a large scale factor.
+    move(keepOnScreen(QRect(left, top, width, height)));
     layoutClient();
 }
 

@@ -67,6 +67,8 @@ public:
     virtual void paintClient(QPainter& painter, const QRect& dirty);
     // Runs when the window is closed, before it goes away.
     virtual void onDestroy();
+    // F1 while the window is active: its help topic. The default does nothing.
+    virtual void onHelpKey();
 
     int defaultHitTest(QPoint windowPos) const;
     void defaultSysCommand(int id);
