@@ -1,11 +1,11 @@
 // QBREL.INI: loading the options into the engine, the version check, and the written forms
 // of flags and numbers.
+#include "ScopedProgramDirectory.h"
 #include "TempDir.h"
 #include "Unprivileged.h"
 
 #include "engine/DiscEngine.h"
 #include "platform/profile/Profile.h"
-#include "platform/system/Process.h"
 #include "settings/SettingsFile.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +49,6 @@ Options optionsOf(const DiscEngine& e)
 
 class SettingsFileTest : public testing::Test {
 protected:
-    SettingsFileTest() { platform::setProgramDirectory(dir.path().string()); }
-
     std::string iniPath() const { return (dir.path() / "QBREL.INI").string(); }
     void writeIni(const std::string& text) const
     {
@@ -65,6 +63,7 @@ protected:
     }
 
     TempDir dir;
+    ScopedProgramDirectory programDirectory { dir.path().string() };
 };
 
 TEST_F(SettingsFileTest, TheSettingsFileLiesInTheProgramDirectory)

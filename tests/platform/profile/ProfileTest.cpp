@@ -1,6 +1,7 @@
 // Profile files: reading keys as text and integers, single-key writes that keep every other
 // byte, atomic replacement and the WIN.INI location.
 #include "platform/profile/Profile.h"
+#include "platform/system/FileReplacement.h"
 
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -12,7 +13,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -254,26 +254,34 @@ TEST_F(ProfileTest, FullDiskKeepsTheOldFile)
     EXPECT_EQ(entries(dir.path()), std::vector<std::string> { "QBREL.INI" });
 }
 
-// Writers killed at random moments of their writes: at most the one temporary file of the
-// fixed name is left, and the next write takes it over.
+// A writer killed before each step of its write: the file stays whole, at most the one
+// temporary file of the fixed name is left, and the next write takes it over.
 TEST_F(ProfileTest, KilledWritersLeaveNoPileOfTemporaryFiles)
 {
+    using platform::ReplaceStep;
     const std::string path = file();
-    const std::string big(64 * 1024, 'x');
-    std::mt19937 random(3);
-    for (int round = 0; round < 20; ++round) {
+    writeBytes(path, "[p]\na=7\n");
+    const std::string big(64 * 1024, '9');
+    for (ReplaceStep step : { ReplaceStep::Create, ReplaceStep::Write, ReplaceStep::Sync,
+             ReplaceStep::Close, ReplaceStep::Rename }) {
+        SCOPED_TRACE(static_cast<int>(step));
         const pid_t writer = ::fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
-            for (int i = 0;; ++i)
-                profile::writePrivateProfileString(
-                    "p", "a", (big + std::to_string(i)).c_str(), path);
+            platform::setReplaceFaultHook([step](ReplaceStep now) {
+                if (now == step)
+                    ::raise(SIGKILL);
+                return 0;
+            });
+            profile::writePrivateProfileString("p", "a", big.c_str(), path);
+            ::_exit(0);
         }
-        ::usleep(static_cast<useconds_t>(random() % 20000));
-        ::kill(writer, SIGKILL);
-        ::waitpid(writer, nullptr, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        EXPECT_EQ(readBytes(path), "[p]\na=7\n");
+        EXPECT_LE(entries(dir.path()).size(), 2u);
     }
-    EXPECT_LE(entries(dir.path()).size(), 2u);
     ASSERT_TRUE(profile::writePrivateProfileString("p", "a", "1", path));
     EXPECT_EQ(entries(dir.path()), std::vector<std::string> { "QBREL.INI" });
 }
