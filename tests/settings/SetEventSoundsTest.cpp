@@ -43,7 +43,7 @@ protected:
     }
 
     TempDir dir;
-    ScopedProgramDirectory programDirectory { dir.path().string() };
+    ScopedProgramDirectory programDirectoryRedirect { dir.path().string() };
     ScopedEnv winIniPath { "QUIBREL_WININI", winIni().c_str() };
     std::vector<platform::ProgramStartCall> starts;
 };
