@@ -1,6 +1,8 @@
 // The full-size layout, step by step.
 #include "app/PlayerLayout.h"
 
+#include "resources/ProgramConstants.h"
+
 #include <algorithm>
 
 FullLayout computeFullLayout(
@@ -36,7 +38,7 @@ FullLayout computeFullLayout(
 
 QRect volumeBarSegment(const platform::Rect& barRect, int k)
 {
-    const int w = (barRect.right - barRect.left - 12) / 16;
+    const int w = (barRect.right - barRect.left - 12) / kTopVolumeStep;
     const int left = barRect.left + 6 + k * w;
     return QRect(left, barRect.top, w / 2, barRect.bottom - barRect.top);
 }

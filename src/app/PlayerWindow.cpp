@@ -20,7 +20,7 @@
 #include "playback/DiscInfoDialog.h"
 #include "playback/JumpCommand.h"
 #include "playback/JumpDialog.h"
-#include "settings/SettingsFile.h"
+#include "engine/SettingsFile.h"
 #include "settings/SetupDialog.h"
 #include "settings/VolumeDialog.h"
 
@@ -95,10 +95,10 @@ PlayerWindow::PlayerWindow()
     discEngine->loadSettings();
     discEngine->openDevice();
 
-    x1 = settings::readNumber(*discEngine, settings::kX1, 0);
-    x2 = settings::readNumber(*discEngine, settings::kX2, 0);
-    y1 = settings::readNumber(*discEngine, settings::kY1, 0);
-    y2 = settings::readNumber(*discEngine, settings::kY2, 0);
+    x1 = settings::readNumber(discEngine->iniPath, settings::kX1, 0);
+    x2 = settings::readNumber(discEngine->iniPath, settings::kX2, 0);
+    y1 = settings::readNumber(discEngine->iniPath, settings::kY1, 0);
+    y2 = settings::readNumber(discEngine->iniPath, settings::kY2, 0);
     left = placeCoordinate(x1, left, screenWidth);
     top = placeCoordinate(y1, top, screenHeight);
     moveWindow(left, top, layout.width, layout.height);
@@ -211,11 +211,11 @@ void PlayerWindow::onDestroy()
             x1 = pos().x();
             y1 = pos().y();
         }
-        settings::writeNumber(engine, settings::kX1, x1);
-        settings::writeNumber(engine, settings::kY1, y1);
-        settings::writeNumber(engine, settings::kX2, x2);
-        settings::writeNumber(engine, settings::kY2, y2);
-        settings::writeFlag(engine, settings::kWinSize, engine.smallFootprint);
+        settings::writeNumber(engine.iniPath, settings::kX1, x1);
+        settings::writeNumber(engine.iniPath, settings::kY1, y1);
+        settings::writeNumber(engine.iniPath, settings::kX2, x2);
+        settings::writeNumber(engine.iniPath, settings::kY2, y2);
+        settings::writeFlag(engine.iniPath, settings::kWinSize, engine.smallFootprint);
     }
     killTimer(kPollTimer);
 }
@@ -276,7 +276,7 @@ void PlayerWindow::runVolumeDialog()
 
 void PlayerWindow::runAboutDialog() { about::runAboutBox(*this); }
 
-void PlayerWindow::showHelp(int context)
+void PlayerWindow::showHelp(HelpContext context)
 {
     platform::winHelp(handle(), kHelpFile, platform::HELP_CONTEXT, context);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Notifications.h"
 #include "resources/IndexDialogTemplate.h"
+#include "resources/ProgramConstants.h"
 
 #include <algorithm>
 
@@ -21,7 +22,6 @@ constexpr int kTrackList = 103;
 constexpr int kEnterCommand = 1;
 constexpr int kUpdateCommand = 200;
 constexpr int kHelpCommand = 998;
-constexpr unsigned long kHelpTopic = 3;
 constexpr int kLineNumberChars = 4; // two digits and two spaces
 constexpr int kLineChars = kLineNumberChars + DiscIndexDialog::kTitleChars;
 constexpr int kSelectAllEnd = 0x7FFF;
@@ -86,7 +86,7 @@ void DiscIndexDialog::onCommand(int id)
         update();
         break;
     case kHelpCommand:
-        platform::winHelp(handle(), kHelpFile, platform::HELP_CONTEXT, kHelpTopic);
+        platform::winHelp(handle(), kHelpFile, platform::HELP_CONTEXT, kCdIndexHelp);
         break;
     default:
         Dialog::onCommand(id); // 2: close without saving

@@ -4,7 +4,7 @@
 #include "discindex/DiscIndexDialog.h"
 
 #include "PlayerFixture.h"
-#include "discindex/DiscIndexFile.h"
+#include "engine/DiscIndexFile.h"
 #include "ScopedProgramDirectory.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/ListBox.h"

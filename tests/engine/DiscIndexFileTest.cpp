@@ -4,7 +4,7 @@
 #include "ScopedProgramDirectory.h"
 #include "TempDir.h"
 
-#include "discindex/DiscIndexFile.h"
+#include "engine/DiscIndexFile.h"
 #include "engine/DiscEngine.h"
 #include "platform/ui/MessageBox.h"
 

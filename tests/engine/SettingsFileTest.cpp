@@ -6,7 +6,7 @@
 
 #include "engine/DiscEngine.h"
 #include "platform/profile/Profile.h"
-#include "settings/SettingsFile.h"
+#include "engine/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -190,12 +190,12 @@ TEST_F(SettingsFileTest, Version600IsLeftAlone)
 TEST_F(SettingsFileTest, WritersUseTheFileForms)
 {
     DiscEngine engine;
-    settings::writeFlag(engine, settings::kOnTop, true);
-    settings::writeFlag(engine, settings::kAutoStop, false);
-    settings::writeNumber(engine, settings::kIconGroup, 3);
-    settings::writeNumber(engine, settings::kAudioChannel, 12);
-    settings::writeNumber(engine, settings::kX1, -1);
-    settings::writeNumber(engine, settings::kVersion, 600);
+    settings::writeFlag(engine.iniPath, settings::kOnTop, true);
+    settings::writeFlag(engine.iniPath, settings::kAutoStop, false);
+    settings::writeNumber(engine.iniPath, settings::kIconGroup, 3);
+    settings::writeNumber(engine.iniPath, settings::kAudioChannel, 12);
+    settings::writeNumber(engine.iniPath, settings::kX1, -1);
+    settings::writeNumber(engine.iniPath, settings::kVersion, 600);
 
     auto value = [&](settings::Key key) {
         return profile::getPrivateProfileString(key.section, key.name, "?", iniPath());
@@ -207,10 +207,10 @@ TEST_F(SettingsFileTest, WritersUseTheFileForms)
     EXPECT_EQ(value(settings::kX1), "0-1");
     EXPECT_EQ(value(settings::kVersion), "600");
 
-    EXPECT_TRUE(settings::readFlag(engine, settings::kOnTop));
-    EXPECT_FALSE(settings::readFlag(engine, settings::kAutoStop));
-    EXPECT_EQ(settings::readNumber(engine, settings::kIconGroup, 0), 3);
-    EXPECT_EQ(settings::readNumber(engine, settings::kY2, 77), 77);
+    EXPECT_TRUE(settings::readFlag(engine.iniPath, settings::kOnTop));
+    EXPECT_FALSE(settings::readFlag(engine.iniPath, settings::kAutoStop));
+    EXPECT_EQ(settings::readNumber(engine.iniPath, settings::kIconGroup, 0), 3);
+    EXPECT_EQ(settings::readNumber(engine.iniPath, settings::kY2, 77), 77);
 }
 
 } // namespace

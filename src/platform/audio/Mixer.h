@@ -3,6 +3,7 @@
 // the UI thread. Not an output: it never decides when frames are heard.
 #pragma once
 
+#include "platform/audio/SampleFormat.h"
 #include "platform/audio/StreamBuffer.h"
 
 #include <array>
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace audio {
-
-constexpr int kSampleRate = 44100;
 
 class Mixer {
 public:

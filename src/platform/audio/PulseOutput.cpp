@@ -14,7 +14,6 @@
 namespace audio {
 
 namespace {
-    constexpr std::uint32_t kBytesPerFrame = 4;
     // The server holds this much ahead of the ear: a loaded machine may leave the main loop's
     // thread unscheduled for tens of milliseconds, and a stop costs nothing extra because the
     // queue is flushed. It waits in the stream's queue, not in the sink: with early requests

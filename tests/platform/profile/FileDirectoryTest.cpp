@@ -1,6 +1,6 @@
 // Where the program's own files go: beside the program while it may write there, else in the
 // directory of WIN.INI, made when missing.
-#include "platform/system/FileDirectory.h"
+#include "platform/profile/FileDirectory.h"
 #include "ScopedEnv.h"
 #include "ScopedProgramDirectory.h"
 #include "TempDir.h"
