@@ -31,8 +31,10 @@ using namespace platform;
 
 namespace {
 
-// Layout items 14..16 place the Shuffle, Program and Repeat buttons.
-constexpr int kFirstModeButtonItem = 14;
+// The buttons are made in the order that the Tab key visits them.
+constexpr std::array kButtonCreationOrder { kPauseButton, kPlayButton, kStopButton,
+    kPreviousButton, kNextButton, kEjectButton, kRewindButton, kForwardButton, kShuffleButton,
+    kProgramButton, kRepeatButton, kVolumeDownButton, kVolumeUpButton };
 
 constexpr std::uint32_t kFullSizeCreationStyle
     = WS_CLIPSIBLINGS | WS_DLGFRAME | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -84,7 +86,7 @@ PlayerWindow::PlayerWindow()
     itemPos = layout.itemPos;
     barRect = layout.barRect;
     fullWidth = layout.width;
-    createControls();
+    createControls(layout);
 
     const int screenWidth = systemMetric(Metric::ScreenWidth);
     const int screenHeight = systemMetric(Metric::ScreenHeight);
@@ -110,40 +112,28 @@ PlayerWindow::PlayerWindow()
 
 PlayerWindow::~PlayerWindow() = default;
 
-void PlayerWindow::createControls()
+void PlayerWindow::createControls(const FullLayout& layout)
 {
-    const int h = textHeight;
-    const int R = fullWidth - 28;
     panel = new StaticText(this, kPanel, QString());
-    panel->setGeometry(3, 3, R + 1, 3 * h + 6);
+    panel->setGeometry(layout.panel);
     for (int i = 1; i <= 13; ++i) {
         readouts[i] = new StaticText(this, kReadoutIdBase + i, QString::fromLatin1(layoutTexts[i]));
-        readouts[i]->setGeometry(itemPos[i].x(), itemPos[i].y(), textWidths[i], h);
+        readouts[i]->setGeometry(layout.readouts[i]);
     }
-    readouts[5]->setAlignment(Qt::AlignRight);
-    readouts[7]->setAlignment(Qt::AlignRight);
+    readouts[kTimeLabel - kReadoutIdBase]->setAlignment(Qt::AlignRight);
+    readouts[kTrackLabel - kReadoutIdBase]->setAlignment(Qt::AlignRight);
 
-    const int rowY = 3 * h + 10;
-    auto makeButton = [this](int id, QRect place) {
-        buttons[id - kButtonIdBase] = new BitmapButton(this, id, place, resources::bitmap);
-    };
-    makeButton(kPauseButton, { 2, rowY, kButtonWidthPx, kButtonHeightPx });
-    for (int id : { kPlayButton, kStopButton, kPreviousButton, kNextButton, kEjectButton })
-        makeButton(id, { (id - 102) * kButtonPitchPx + 2, rowY, kButtonWidthPx, kButtonHeightPx });
-    buttons[kRewindButton - kButtonIdBase] = new SeekButton(this, kRewindButton,
-        { kRewindButtonLeftPx, rowY, kButtonWidthPx, kButtonHeightPx }, false, kHoldRepeatIntervalMs);
-    buttons[kForwardButton - kButtonIdBase] = new SeekButton(this, kForwardButton,
-        { kForwardButtonLeftPx, rowY, kButtonWidthPx, kButtonHeightPx }, true, kHoldRepeatIntervalMs);
-    for (int id : { kShuffleButton, kProgramButton, kRepeatButton }) {
-        const QPoint at = itemPos[kFirstModeButtonItem + id - kShuffleButton];
-        makeButton(id, { at.x(), at.y(), kModeButtonWidthPx, kModeButtonHeightPx });
+    for (int id : kButtonCreationOrder) {
+        const QRect place = layout.buttons[id - kPauseButton].rect;
+        BitmapButton*& button = buttons[id - kButtonIdBase];
+        if (id == kRewindButton || id == kForwardButton)
+            button = new SeekButton(this, id, place, id == kForwardButton, kHoldRepeatIntervalMs);
+        else if (id == kVolumeDownButton || id == kVolumeUpButton)
+            button = new VolumeStepButton(
+                this, id, place, id == kVolumeUpButton, kHoldRepeatIntervalMs, barRect);
+        else
+            button = new BitmapButton(this, id, place, resources::bitmap);
     }
-    buttons[kVolumeDownButton - kButtonIdBase] = new VolumeStepButton(this, kVolumeDownButton,
-        { kVolumeDownLeftPx, rowY, kVolumeButtonWidthPx, kButtonHeightPx }, false, kHoldRepeatIntervalMs,
-        barRect);
-    buttons[kVolumeUpButton - kButtonIdBase] = new VolumeStepButton(this, kVolumeUpButton,
-        { R - kVolumeUpFromRightPx, rowY, kVolumeButtonWidthPx, kButtonHeightPx }, true, kHoldRepeatIntervalMs,
-        barRect);
 }
 
 void PlayerWindow::setUp()

@@ -96,7 +96,7 @@ private:
     // Reads a disc that has just come back, and offers to name it when the index lacks it.
     void takeArrivedDisc();
 
-    void createControls();
+    void createControls(const FullLayout& layout);
     void setReadout(int id, const QString& text);
     void swapPlayAndPause(int shownId, int hiddenId);
 
