@@ -63,7 +63,6 @@ PlayerWindow::PlayerWindow()
     : Window("Quibrel", kFullSizeCreationStyle)
     , m_transport(std::make_unique<TransportCommands>(*this))
 {
-    timeMode = 1;
     setFont(displayFont());
 
     const QFontMetrics metrics(displayFont());
@@ -105,7 +104,7 @@ PlayerWindow::PlayerWindow()
     top = placeCoordinate(y1, top, screenHeight);
     moveWindow(left, top, layout.width, layout.height);
 
-    // The window class: its icon, and the light grey background the client area paints.
+    // The window's icon: the first frame of the chosen group.
     loadIcons();
     setIcon(iconFrames[0]);
 }
