@@ -1,5 +1,6 @@
 // The render path: a pull from the CD ring, the gain ramp, the event sound. It runs on the
-// output thread every period, so it holds locks only for copies and allocates nothing.
+// output thread every period, so it allocates nothing and holds its locks (see render) only
+// for copies.
 #include "platform/audio/Mixer.h"
 
 #include <algorithm>
