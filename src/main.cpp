@@ -2,6 +2,7 @@
 // its remembered disc image, file drops and the desktop media controls.
 #include "app/DiscImageDrop.h"
 #include "app/PlayerApp.h"
+#include "app/PlayerWindow.h"
 #include "engine/DiscEngine.h"
 #include "engine/Random.h"
 #include "platform/desktop/MprisService.h"
