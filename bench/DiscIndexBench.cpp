@@ -3,7 +3,7 @@
 // replaced. QUIBREL_BENCH_DIR picks the directory (default: a fresh one under /tmp), since the
 // rewrite's sync depends on the file system.
 #include "IndexDirectory.h"
-#include "discindex/DiscIndexFile.h"
+#include "engine/DiscIndexFile.h"
 
 #include <benchmark/benchmark.h>
 

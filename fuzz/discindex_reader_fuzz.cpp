@@ -1,7 +1,7 @@
 // Fuzzes the disc index search: any bytes as cdlist.idx, looked up for any disc; no slot is
 // written past its end and every slot stays terminated.
-#include "discindex/DiscIndexFile.h"
-#include "discindex/IndexReader.h"
+#include "engine/DiscIndexFile.h"
+#include "engine/IndexReader.h"
 
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>

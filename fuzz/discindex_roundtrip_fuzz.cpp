@@ -1,9 +1,9 @@
 // Fuzzes the disc index rewrite: any bytes as the old cdlist.idx and any titles for a disc.
 // The new index must give back the saved titles, and every other disc must read exactly as it
 // did in the old index.
-#include "discindex/DiscIndexFile.h"
-#include "discindex/IndexReader.h"
-#include "discindex/IndexWriter.h"
+#include "engine/DiscIndexFile.h"
+#include "engine/IndexReader.h"
+#include "engine/IndexWriter.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/DiscImageDrop.h"
 #include "app/PlayerApp.h"
+#include "app/PlayerWindow.h"
 #include "engine/DiscEngine.h"
 #include "engine/Random.h"
 #include "platform/cdrom/DriveChoice.h"

@@ -11,5 +11,9 @@ CompactLayout computeCompactLayout(
     layout.panel = QRect(179, 3, w[6] + w[8] + 11, 29);
     layout.numberReadout = QRect(183, yc, w[8], h);
     layout.timeReadout = QRect(w[8] + 187, yc, w[6], h);
+    for (std::size_t i = 0; i < kCompactButtonPlaces.size(); ++i)
+        layout.buttons[i] = { kCompactButtonPlaces[i].id,
+            QRect(kCompactButtonPlaces[i].x, kCompactButtonTopPx, kCompactButtonWidthPx,
+                kCompactButtonHeightPx) };
     return layout;
 }

@@ -19,9 +19,15 @@ static_assert(kFullSizeStyle == 0x14CA0000 && kCompactStyle == 0x148A0000);
 
 // What the strip does without: every readout but the time and the number, the seek buttons,
 // the volume buttons and the mode buttons.
-constexpr std::array kHiddenInCompact { 201, 202, 203, 204, 205, 207, 209, 210, 211, 212, 213,
-    kRewindButton, kForwardButton, kVolumeDownButton, kVolumeUpButton, kShuffleButton,
-    kProgramButton, kRepeatButton };
+constexpr std::array kHiddenInCompact { kDiscLabel, kDiscTitleReadout, kSongLabel,
+    kTrackTitleReadout, kTimeLabel, kTrackLabel, kStatusLabel, kStatusReadout, kModeLabel,
+    kModeReadout, kRepeatReadout, kRewindButton, kForwardButton, kVolumeDownButton, kVolumeUpButton,
+    kShuffleButton, kProgramButton, kRepeatButton };
+
+void moveTo(PlayerWindow& w, int id, const QRect& place)
+{
+    w.moveControl(id, place.x(), place.y(), place.width(), place.height());
+}
 
 }
 
@@ -51,38 +57,32 @@ QRect CompactMode::enterCompact()
     const CompactLayout layout = computeCompactLayout(w.textWidths, w.textHeight,
         systemMetric(Metric::BorderWidth), systemMetric(Metric::BorderHeight));
     w.setStyle(kCompactStyle);
-    for (const auto& place : kCompactButtonPlaces)
-        w.moveControl(
-            place.id, place.x, kCompactButtonTopPx, kCompactButtonWidthPx, kCompactButtonHeightPx);
+    for (const ControlPlace& button : layout.buttons)
+        moveTo(w, button.id, button.rect);
     w.panel->setGeometry(layout.panel);
-    w.moveControl(kTimeReadout, layout.timeReadout.x(), layout.timeReadout.y(),
-        layout.timeReadout.width(), layout.timeReadout.height());
+    moveTo(w, kTimeReadout, layout.timeReadout);
     w.refreshReadouts(true);
-    w.moveControl(kNumberReadout, layout.numberReadout.x(), layout.numberReadout.y(),
-        layout.numberReadout.width(), layout.numberReadout.height());
+    moveTo(w, kNumberReadout, layout.numberReadout);
     return QRect(QPoint(w.x2, w.y2), layout.window);
 }
 
 QRect CompactMode::leaveCompact()
 {
     PlayerWindow& w = m_window;
-    const int h = w.textHeight;
     w.x2 = static_cast<std::int16_t>(w.pos().x());
     w.y2 = static_cast<std::int16_t>(w.pos().y());
-    const FullLayout layout = computeFullLayout(
-        w.textWidths, h, systemMetric(Metric::CaptionHeight), systemMetric(Metric::BorderHeight));
-    w.panel->setGeometry(3, 3, layout.rowRight + 1, 3 * h + 6);
-    for (int id = kFirstReadout; id <= 213; ++id)
+    const FullLayout layout = computeFullLayout(w.textWidths, w.textHeight,
+        systemMetric(Metric::CaptionHeight), systemMetric(Metric::BorderHeight));
+    w.panel->setGeometry(layout.panel);
+    for (int id = kFirstReadout; id <= kLastReadout; ++id)
         w.showControl(id, true);
     for (int id = kPauseButton; id <= kRepeatButton; ++id)
         w.showControl(id, true);
     for (int i = 1; i <= 13; ++i)
-        w.moveControl(200 + i, w.itemPos[i].x(), w.itemPos[i].y(), w.textWidths[i], h);
-    // The volume and mode buttons never moved.
-    w.moveControl(kPauseButton, 2, 3 * h + 10, kButtonWidthPx, kButtonHeightPx);
-    for (int id = kPlayButton; id <= kEjectButton; ++id)
-        w.moveControl(
-            id, (id - 102) * kButtonPitchPx + 2, 3 * h + 10, kButtonWidthPx, kButtonHeightPx);
+        moveTo(w, kReadoutIdBase + i, layout.readouts[i]);
+    // The volume and mode buttons never moved; placing them again changes nothing.
+    for (const ControlPlace& button : layout.buttons)
+        moveTo(w, button.id, button.rect);
     w.setStyle(kFullSizeStyle);
     return QRect(w.x1, w.y1, layout.width, layout.height);
 }

@@ -8,6 +8,7 @@
 #include "platform/mci/Mci.h"
 #include "platform/ui/BitmapButton.h"
 #include "platform/ui/StaticText.h"
+#include "resources/ProgramConstants.h"
 #include "resources/Resources.h"
 
 #include <QEvent>
@@ -38,7 +39,6 @@ constexpr std::array<std::array<const char*, 4>, kIconGroups> iconNames { {
 
 constexpr std::array<QColor, 4> kBarColours { QColor(0, 0, 127), QColor(0, 0, 191),
     QColor(0, 0, 255), QColor(255, 0, 0) };
-constexpr int kMaxVolumeSteps = 16;
 
 // A number as the readouts show it: at least two characters, a "0" in front of shorter text.
 QString padded(long value)
@@ -195,7 +195,7 @@ void PlayerWindow::refreshVolumeControls()
     } else {
         enableControl(kVolumeDownButton, false);
         enableControl(kVolumeUpButton, false);
-        engine.volumeLevel = kMaxVolumeSteps;
+        engine.volumeLevel = kTopVolumeStep;
     }
     invalidateClient(barRect.toQRect());
 }
@@ -221,7 +221,7 @@ void PlayerWindow::paintVolumeBar(QPainter& painter)
     painter.fillRect(barRect.toQRect(), Qt::black);
     // Bar i is i + 4 pixels tall on a base line 4 pixels above the bottom: the bars rise from
     // left to right.
-    const int bars = std::min<int>(engine.volumeLevel, kMaxVolumeSteps);
+    const int bars = std::min<int>(engine.volumeLevel, kTopVolumeStep);
     for (int i = 1; i <= bars; ++i) {
         QRect bar = volumeSegment(i);
         bar.setTop(barRect.bottom - 8 - i);

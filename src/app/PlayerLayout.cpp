@@ -1,7 +1,15 @@
 // The full-size layout, step by step.
 #include "app/PlayerLayout.h"
 
+#include "resources/PlayerControlIds.h"
+#include "resources/ProgramConstants.h"
+
 #include <algorithm>
+
+namespace {
+// Layout items 14..16 place the Shuffle, Program and Repeat buttons.
+constexpr int kFirstModeButtonItem = 14;
+}
 
 FullLayout computeFullLayout(
     const std::array<int, 14>& w, int h, int captionHeight, int borderHeight)
@@ -31,12 +39,32 @@ FullLayout computeFullLayout(
         static_cast<std::int16_t>(R - 10), static_cast<std::int16_t>(3 * h + 39) };
     layout.width = R + 28;
     layout.height = 3 * h + 45 + captionHeight - borderHeight;
+
+    layout.panel = QRect(3, 3, R + 1, 3 * h + 6);
+    for (int i = 1; i <= 13; ++i)
+        layout.readouts[i] = QRect(P[i], QSize(w[i], h));
+    // The button row stands under the panel; the mode buttons beside it, at items 14..16.
+    const int rowY = 3 * h + 10;
+    auto place = [&](int id, int x, int y, int width, int height) {
+        layout.buttons[id - kPauseButton] = { id, QRect(x, y, width, height) };
+    };
+    place(kPauseButton, 2, rowY, kButtonWidthPx, kButtonHeightPx);
+    for (int id : { kPlayButton, kStopButton, kPreviousButton, kNextButton, kEjectButton })
+        place(id, (id - kPlayButton) * kButtonPitchPx + 2, rowY, kButtonWidthPx, kButtonHeightPx);
+    place(kRewindButton, kRewindButtonLeftPx, rowY, kButtonWidthPx, kButtonHeightPx);
+    place(kForwardButton, kForwardButtonLeftPx, rowY, kButtonWidthPx, kButtonHeightPx);
+    place(kVolumeDownButton, kVolumeDownLeftPx, rowY, kVolumeButtonWidthPx, kButtonHeightPx);
+    place(kVolumeUpButton, R - kVolumeUpFromRightPx, rowY, kVolumeButtonWidthPx, kButtonHeightPx);
+    for (int id : { kShuffleButton, kProgramButton, kRepeatButton }) {
+        const QPoint at = P[kFirstModeButtonItem + id - kShuffleButton];
+        place(id, at.x(), at.y(), kModeButtonWidthPx, kModeButtonHeightPx);
+    }
     return layout;
 }
 
 QRect volumeBarSegment(const platform::Rect& barRect, int k)
 {
-    const int w = (barRect.right - barRect.left - 12) / 16;
+    const int w = (barRect.right - barRect.left - 12) / kTopVolumeStep;
     const int left = barRect.left + 6 + k * w;
     return QRect(left, barRect.top, w / 2, barRect.bottom - barRect.top);
 }

@@ -6,7 +6,14 @@
 #include "platform/ui/Rect.h"
 
 #include <QPoint>
+#include <QRect>
 #include <array>
+
+// Where a control of the main window goes, by control id.
+struct ControlPlace {
+    int id = 0;
+    QRect rect;
+};
 
 struct FullLayout {
     std::array<QPoint, 17> itemPos {}; // items 1..16; entry 0 unused
@@ -15,6 +22,11 @@ struct FullLayout {
     platform::Rect barRect;
     int width = 0;
     int height = 0;
+    // The places of the display panel, of readout kReadoutIdBase + i at entry i (1..13), and
+    // of every button, Pause to Repeat in id order.
+    QRect panel;
+    std::array<QRect, 14> readouts {};
+    std::array<ControlPlace, 13> buttons {};
 };
 
 // textWidths: entries 1..13 (entry 0 unused); textHeight: one line of the font.

@@ -21,7 +21,7 @@
 #include "playback/DiscInfoDialog.h"
 #include "playback/JumpCommand.h"
 #include "playback/JumpDialog.h"
-#include "settings/SettingsFile.h"
+#include "engine/SettingsFile.h"
 #include "settings/SetupDialog.h"
 #include "settings/VolumeDialog.h"
 
@@ -32,8 +32,10 @@ using namespace platform;
 
 namespace {
 
-// Layout items 14..16 place the Shuffle, Program and Repeat buttons.
-constexpr int kFirstModeButtonItem = 14;
+// The buttons are made in the order that the Tab key visits them.
+constexpr std::array kButtonCreationOrder { kPauseButton, kPlayButton, kStopButton,
+    kPreviousButton, kNextButton, kEjectButton, kRewindButton, kForwardButton, kShuffleButton,
+    kProgramButton, kRepeatButton, kVolumeDownButton, kVolumeUpButton };
 
 constexpr std::uint32_t kFullSizeCreationStyle
     = WS_CLIPSIBLINGS | WS_DLGFRAME | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -68,7 +70,6 @@ PlayerWindow::PlayerWindow()
     : Window("Quibrel", kFullSizeCreationStyle)
     , m_transport(std::make_unique<TransportCommands>(*this))
 {
-    timeMode = 1;
     setFont(displayFont());
 
     const QFontMetrics metrics(displayFont());
@@ -91,7 +92,7 @@ PlayerWindow::PlayerWindow()
     itemPos = layout.itemPos;
     barRect = layout.barRect;
     fullWidth = layout.width;
-    createControls();
+    createControls(layout);
 
     const int screenWidth = systemMetric(Metric::ScreenWidth);
     const int screenHeight = systemMetric(Metric::ScreenHeight);
@@ -103,15 +104,15 @@ PlayerWindow::PlayerWindow()
     discEngine->loadSettings();
     discEngine->openDevice();
 
-    x1 = settings::readNumber(*discEngine, settings::kX1, 0);
-    x2 = settings::readNumber(*discEngine, settings::kX2, 0);
-    y1 = settings::readNumber(*discEngine, settings::kY1, 0);
-    y2 = settings::readNumber(*discEngine, settings::kY2, 0);
+    x1 = settings::readNumber(discEngine->iniPath, settings::kX1, 0);
+    x2 = settings::readNumber(discEngine->iniPath, settings::kX2, 0);
+    y1 = settings::readNumber(discEngine->iniPath, settings::kY1, 0);
+    y2 = settings::readNumber(discEngine->iniPath, settings::kY2, 0);
     left = placeCoordinate(x1, left, screenWidth);
     top = placeCoordinate(y1, top, screenHeight);
     moveWindow(left, top, layout.width, layout.height);
 
-    // The window class: its icon, and the light grey background the client area paints.
+    // The window's icon: the first frame of the chosen group.
     loadIcons();
     setIcon(iconFrames[0]);
 }
@@ -123,40 +124,28 @@ PlayerWindow::~PlayerWindow()
         discEngine->online->titlesArrived = nullptr;
 }
 
-void PlayerWindow::createControls()
+void PlayerWindow::createControls(const FullLayout& layout)
 {
-    const int h = textHeight;
-    const int R = fullWidth - 28;
     panel = new StaticText(this, kPanel, QString());
-    panel->setGeometry(3, 3, R + 1, 3 * h + 6);
+    panel->setGeometry(layout.panel);
     for (int i = 1; i <= 13; ++i) {
         readouts[i] = new StaticText(this, kReadoutIdBase + i, QString::fromLatin1(layoutTexts[i]));
-        readouts[i]->setGeometry(itemPos[i].x(), itemPos[i].y(), textWidths[i], h);
+        readouts[i]->setGeometry(layout.readouts[i]);
     }
-    readouts[5]->setAlignment(Qt::AlignRight);
-    readouts[7]->setAlignment(Qt::AlignRight);
+    readouts[kTimeLabel - kReadoutIdBase]->setAlignment(Qt::AlignRight);
+    readouts[kTrackLabel - kReadoutIdBase]->setAlignment(Qt::AlignRight);
 
-    const int rowY = 3 * h + 10;
-    auto makeButton = [this](int id, QRect place) {
-        buttons[id - kButtonIdBase] = new BitmapButton(this, id, place, resources::bitmap);
-    };
-    makeButton(kPauseButton, { 2, rowY, kButtonWidthPx, kButtonHeightPx });
-    for (int id : { kPlayButton, kStopButton, kPreviousButton, kNextButton, kEjectButton })
-        makeButton(id, { (id - 102) * kButtonPitchPx + 2, rowY, kButtonWidthPx, kButtonHeightPx });
-    buttons[kRewindButton - kButtonIdBase] = new SeekButton(this, kRewindButton,
-        { kRewindButtonLeftPx, rowY, kButtonWidthPx, kButtonHeightPx }, false, kHoldRepeatIntervalMs);
-    buttons[kForwardButton - kButtonIdBase] = new SeekButton(this, kForwardButton,
-        { kForwardButtonLeftPx, rowY, kButtonWidthPx, kButtonHeightPx }, true, kHoldRepeatIntervalMs);
-    for (int id : { kShuffleButton, kProgramButton, kRepeatButton }) {
-        const QPoint at = itemPos[kFirstModeButtonItem + id - kShuffleButton];
-        makeButton(id, { at.x(), at.y(), kModeButtonWidthPx, kModeButtonHeightPx });
+    for (int id : kButtonCreationOrder) {
+        const QRect place = layout.buttons[id - kPauseButton].rect;
+        BitmapButton*& button = buttons[id - kButtonIdBase];
+        if (id == kRewindButton || id == kForwardButton)
+            button = new SeekButton(this, id, place, id == kForwardButton, kHoldRepeatIntervalMs);
+        else if (id == kVolumeDownButton || id == kVolumeUpButton)
+            button = new VolumeStepButton(
+                this, id, place, id == kVolumeUpButton, kHoldRepeatIntervalMs, barRect);
+        else
+            button = new BitmapButton(this, id, place, resources::bitmap);
     }
-    buttons[kVolumeDownButton - kButtonIdBase] = new VolumeStepButton(this, kVolumeDownButton,
-        { kVolumeDownLeftPx, rowY, kVolumeButtonWidthPx, kButtonHeightPx }, false, kHoldRepeatIntervalMs,
-        barRect);
-    buttons[kVolumeUpButton - kButtonIdBase] = new VolumeStepButton(this, kVolumeUpButton,
-        { R - kVolumeUpFromRightPx, rowY, kVolumeButtonWidthPx, kButtonHeightPx }, true, kHoldRepeatIntervalMs,
-        barRect);
     for (int id = kPauseButton; id <= kRepeatButton; ++id)
         buttons[id - kButtonIdBase]->setAccessibleName(kButtonNames[id - kButtonIdBase]);
     panel->setAccessibleName("Display");
@@ -227,11 +216,11 @@ void PlayerWindow::onDestroy()
             x1 = pos().x();
             y1 = pos().y();
         }
-        settings::writeNumber(engine, settings::kX1, x1);
-        settings::writeNumber(engine, settings::kY1, y1);
-        settings::writeNumber(engine, settings::kX2, x2);
-        settings::writeNumber(engine, settings::kY2, y2);
-        settings::writeFlag(engine, settings::kWinSize, engine.smallFootprint);
+        settings::writeNumber(engine.iniPath, settings::kX1, x1);
+        settings::writeNumber(engine.iniPath, settings::kY1, y1);
+        settings::writeNumber(engine.iniPath, settings::kX2, x2);
+        settings::writeNumber(engine.iniPath, settings::kY2, y2);
+        settings::writeFlag(engine.iniPath, settings::kWinSize, engine.smallFootprint);
     }
     killTimer(kPollTimer);
 }
@@ -304,9 +293,9 @@ void PlayerWindow::runVolumeDialog()
 
 void PlayerWindow::runAboutDialog() { about::runAboutBox(*this); }
 
-void PlayerWindow::onHelpKey() { showHelp(kMainWindowHelpContext); }
+void PlayerWindow::onHelpKey() { showHelp(kPlayerHelp); }
 
-void PlayerWindow::showHelp(int context)
+void PlayerWindow::showHelp(HelpContext context)
 {
     platform::winHelp(handle(), kHelpFile, platform::HELP_CONTEXT, context);
 }

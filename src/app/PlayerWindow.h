@@ -12,6 +12,9 @@
 #include "engine/PlayTexts.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Window.h"
+#include "playback/PlayerView.h"
+#include "resources/PlayerControlIds.h"
+#include "resources/ProgramConstants.h"
 
 #include <QImage>
 #include <array>
@@ -26,51 +29,7 @@ class StaticText;
 class BitmapButton;
 }
 
-// Control ids.
-constexpr int kPauseButton = 101;
-constexpr int kPlayButton = 102;
-constexpr int kStopButton = 103;
-constexpr int kPreviousButton = 104;
-constexpr int kRewindButton = 105;
-constexpr int kForwardButton = 106;
-constexpr int kNextButton = 107;
-constexpr int kEjectButton = 108;
-constexpr int kVolumeDownButton = 109;
-constexpr int kVolumeUpButton = 110;
-constexpr int kShuffleButton = 111;
-constexpr int kProgramButton = 112;
-constexpr int kRepeatButton = 113;
-constexpr int kPanel = 200;
-constexpr int kFirstReadout = 201;
-constexpr int kDiscTitleReadout = 202;
-constexpr int kTrackTitleReadout = 204;
-constexpr int kTimeLabel = 205;
-constexpr int kTimeReadout = 206;
-constexpr int kTrackLabel = 207;
-constexpr int kNumberReadout = 208;
-constexpr int kStatusReadout = 210;
-constexpr int kModeReadout = 212;
-constexpr int kRepeatReadout = 213;
-constexpr int kLastReadout = kRepeatReadout;
-
-// readouts and buttons are indexed by control id less these bases.
-constexpr int kReadoutIdBase = kPanel;
-constexpr int kButtonIdBase = 100;
-
-// Window commands of the system menu.
-constexpr int kHelpCommand = 998;
-constexpr int kSetupCommand = 120;
-constexpr int kCdIndexCommand = 121;
-constexpr int kDiscInfoCommand = 122;
-constexpr int kSmallFootprintCommand = 123;
-constexpr int kAboutCommand = 124;
-
-// The player's help, beside the program, and its topic for this window.
-
-constexpr int kPollTimer = 1;
-constexpr int kPollIntervalMs = 1000;
-
-class PlayerWindow : public platform::Window {
+class PlayerWindow : public platform::Window, public PlayerView {
 public:
     PlayerWindow();
     ~PlayerWindow() override;
@@ -81,17 +40,21 @@ public:
     virtual void toggleCompact();
     virtual void refreshVolumeControls();
     virtual void loadIcons();
-    virtual void showPauseButton();
-    virtual void showPlayButton();
-    virtual void enableDiscControls();
-    virtual void enterNoDiscState();
-    virtual void refreshReadouts(bool full);
+
+    // The display operations that the transport and play-order commands use.
+    platform::Window& platformWindow() override { return *this; }
+    void showPauseButton() override;
+    void showPlayButton() override;
+    void enableDiscControls() override;
+    void enterNoDiscState() override;
+    void refreshReadouts(bool full) override;
+    QRect volumeSegment(int k) const override;
+    void runCdIndexDialog() override;
     // The caption for the window's state: the track's title while minimised with a disc in,
     // else "Quibrel".
     void applyCaptionRule();
+
     void paintVolumeBar(QPainter& painter);
-    // The part of the volume bar that segment k (1..16) lights, over the bar's full height.
-    QRect volumeSegment(int k) const;
 
     // Once a second: follows the drive and advances the readouts.
     void pollTick();
@@ -128,12 +91,11 @@ public:
 
     // Dialogs and help that open from here.
     void runSetupDialog();
-    void runCdIndexDialog();
     void runDiscInfoDialog();
     void runVolumeDialog();
     void runJumpDialog();
     void runAboutDialog();
-    void showHelp(int context);
+    void showHelp(HelpContext context);
 
 protected:
     // Every change of the window's state, whoever makes it (the window manager, a remote Raise,
@@ -146,7 +108,7 @@ private:
     // Titles found online have come: the readouts and an open CD Index dialog take them.
     void takeOnlineTitles();
 
-    void createControls();
+    void createControls(const FullLayout& layout);
     void setReadout(int id, const QString& text);
     void swapPlayAndPause(int shownId, int hiddenId);
 

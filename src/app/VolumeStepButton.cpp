@@ -4,11 +4,11 @@
 #include "app/PlayerLayout.h"
 #include "app/PlayerWindow.h"
 #include "engine/DiscEngine.h"
+#include "resources/ProgramConstants.h"
 
 using namespace platform;
 
 namespace {
-constexpr std::uint16_t kFullVolume = 16;
 }
 
 VolumeStepButton::VolumeStepButton(PlayerWindow* owner, int id, const QRect& place, bool raise,
@@ -24,7 +24,7 @@ void VolumeStepButton::onLeftButtonDown(unsigned keys)
     // Exactly the left button with Ctrl: Shift or another mouse button makes a plain press.
     if (keys == (MK_LBUTTON | MK_CONTROL)) {
         DiscEngine& engine = *discEngine;
-        engine.volumeLevel = raise ? kFullVolume : 0;
+        engine.volumeLevel = raise ? kTopVolumeStep : 0;
         owner->invalidateClient(barRect.toQRect());
         engine.setVolume(static_cast<std::uint8_t>(engine.volumeLevel));
     }
@@ -36,8 +36,8 @@ void VolumeStepButton::step()
     DiscEngine& engine = *discEngine;
     if (engine.volumeLevel == 0 && !raise)
         return;
-    if (engine.volumeLevel >= kFullVolume && raise) {
-        engine.volumeLevel = kFullVolume;
+    if (engine.volumeLevel >= kTopVolumeStep && raise) {
+        engine.volumeLevel = kTopVolumeStep;
         return;
     }
     engine.volumeLevel = raise ? engine.volumeLevel + 1 : engine.volumeLevel - 1;

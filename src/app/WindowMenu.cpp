@@ -1,6 +1,6 @@
 // The system menu's and the pop-up menu's commands.
 #include "app/WindowMenu.h"
-#include "settings/ApplySetupOptions.h"
+#include "app/ApplySetupOptions.h"
 
 #include "app/PlayerWindow.h"
 #include "engine/DiscEngine.h"
@@ -13,7 +13,7 @@ void WindowMenu::sysCommand(int id)
     PlayerWindow& w = m_window;
     switch (id) {
     case kHelpCommand:
-        w.showHelp(kMainWindowHelpContext);
+        w.showHelp(kPlayerHelp);
         break;
     case kSetupCommand:
         setup();
@@ -44,7 +44,7 @@ bool WindowMenu::command(int id)
     PlayerWindow& w = m_window;
     switch (id) {
     case kHelpCommand:
-        w.showHelp(kMainWindowHelpContext);
+        w.showHelp(kPlayerHelp);
         return true;
     case kSetupCommand:
         setup();

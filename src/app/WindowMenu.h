@@ -13,9 +13,6 @@ constexpr int kVolumeCommand = 123;
 constexpr int kPopupSmallFootprintCommand = 124;
 constexpr int kExitCommand = 125;
 
-// The help topic of the main window.
-constexpr int kMainWindowHelpContext = 2;
-
 class WindowMenu {
 public:
     explicit WindowMenu(PlayerWindow& window)

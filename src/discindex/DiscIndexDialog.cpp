@@ -2,7 +2,7 @@
 // Latin-1, or one that would end a field, record or the index file, is kept as "?".
 #include "discindex/DiscIndexDialog.h"
 
-#include "discindex/IndexTitle.h"
+#include "engine/IndexTitle.h"
 #include "engine/DiscEngine.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/Help.h"
@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Notifications.h"
 #include "resources/IndexDialogTemplate.h"
+#include "resources/ProgramConstants.h"
 
 #include <algorithm>
 
@@ -22,7 +23,6 @@ constexpr int kTrackList = 103;
 constexpr int kEnterCommand = 1;
 constexpr int kUpdateCommand = 200;
 constexpr int kHelpCommand = 998;
-constexpr unsigned long kHelpTopic = 3;
 constexpr int kLineNumberChars = 4; // two digits and two spaces
 constexpr int kLineChars = kLineNumberChars + DiscIndexDialog::kTitleChars;
 constexpr int kSelectAllEnd = 0x7FFF;
@@ -107,7 +107,7 @@ void DiscIndexDialog::onCommand(int id)
         update();
         break;
     case kHelpCommand:
-        platform::winHelp(handle(), kHelpFile, platform::HELP_CONTEXT, kHelpTopic);
+        platform::winHelp(handle(), kHelpFile, platform::HELP_CONTEXT, kCdIndexHelp);
         break;
     default:
         Dialog::onCommand(id); // 2: close without saving

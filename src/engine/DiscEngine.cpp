@@ -1,9 +1,9 @@
-// Construction of the engine and the two utilities the whole program uses.
+// Construction of the engine and the directories the whole program uses.
 #include "engine/DiscEngine.h"
 
 #include "engine/OnlineLookup.h"
 
-#include "platform/system/FileDirectory.h"
+#include "platform/profile/FileDirectory.h"
 #include "platform/system/Process.h"
 
 #include <memory>
@@ -25,12 +25,6 @@ DiscEngine& createDiscEngine()
     engine = std::make_unique<DiscEngine>();
     discEngine = engine.get();
     return *engine;
-}
-
-std::string zeroPadText(std::int32_t value)
-{
-    auto text = std::to_string(value);
-    return value < 10 ? "0" + text : text;
 }
 
 std::string programDir() { return platform::programDirectory(); }

@@ -4,7 +4,8 @@
 // directly; it has no accessors and is never destroyed or replaced while the program runs.
 #pragma once
 
-#include "discindex/TitleSlot.h"
+#include "engine/NumberText.h"
+#include "engine/TitleSlot.h"
 #include "platform/ui/WindowHandle.h"
 
 #include <array>
@@ -93,14 +94,8 @@ inline DiscEngine* discEngine = nullptr;
 // start each case with a fresh one.
 DiscEngine& createDiscEngine();
 
-// Decimal text of value with a "0" in front when value is below 10 (so -1 gives "0-1").
-std::string zeroPadText(std::int32_t value);
-
 // The directory of the program's own file, ending in '/'.
 std::string programDir();
-
-// The player's help file, beside the program.
-constexpr const char* kHelpFile = "quibrel.hlp";
 
 // Where QBREL.INI, cdlist.idx and cdlist.tmp lie: programDir() when the user may write there,
 // else the configuration directory beside WIN.INI. Ends in '/'.

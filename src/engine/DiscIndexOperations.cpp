@@ -1,5 +1,5 @@
 // The engine's two operations on the disc index, over the files in fileDir().
-#include "discindex/DiscIndexFile.h"
+#include "engine/DiscIndexFile.h"
 #include "engine/DiscEngine.h"
 #include "engine/DiscTextTitles.h"
 #include "engine/OnlineLookup.h"

@@ -2,7 +2,7 @@
 // is missing or of another type counts as absent.
 #include "engine/OnlineAnswer.h"
 
-#include "discindex/IndexTitle.h"
+#include "engine/IndexTitle.h"
 #include "platform/online/WebFetch.h"
 
 #include <QJsonArray>

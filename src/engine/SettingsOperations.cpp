@@ -3,7 +3,7 @@
 #include "engine/DiscEngine.h"
 #include "platform/profile/AtomicFile.h"
 #include "platform/profile/Profile.h"
-#include "settings/SettingsFile.h"
+#include "engine/SettingsFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,17 +13,17 @@ using namespace settings;
 
 void DiscEngine::loadSettings()
 {
-    animatedIcons = readFlag(*this, kAnimated);
-    alwaysOnTop = readFlag(*this, kOnTop);
-    autoStart = readFlag(*this, kAutoStart);
-    autoStop = readFlag(*this, kAutoStop);
-    volumeEnabled = readFlag(*this, kVolume);
-    eventSounds = readFlag(*this, kEventSounds);
+    animatedIcons = readFlag(iniPath, kAnimated);
+    alwaysOnTop = readFlag(iniPath, kOnTop);
+    autoStart = readFlag(iniPath, kAutoStart);
+    autoStop = readFlag(iniPath, kAutoStop);
+    volumeEnabled = readFlag(iniPath, kVolume);
+    eventSounds = readFlag(iniPath, kEventSounds);
     // Kept as read: the window limits the group where it picks icons with it.
-    iconGroup = static_cast<std::uint8_t>(readNumber(*this, kIconGroup, 0));
-    audioChannel = static_cast<std::int16_t>(readNumber(*this, kAudioChannel, -1));
-    smallFootprint = readFlag(*this, kWinSize);
-    lookupOnline = readNumber(*this, kOnlineLookup, 1) != 0;
+    iconGroup = static_cast<std::uint8_t>(readNumber(iniPath, kIconGroup, 0));
+    audioChannel = static_cast<std::int16_t>(readNumber(iniPath, kAudioChannel, -1));
+    smallFootprint = readFlag(iniPath, kWinSize);
+    lookupOnline = readNumber(iniPath, kOnlineLookup, 1) != 0;
 }
 
 int DiscEngine::checkSettingsVersion()
@@ -42,11 +42,11 @@ int DiscEngine::checkSettingsVersion()
             iniPath.c_str(), why.c_str());
         return kSettingsVersion;
     }
-    int version = readNumber(*this, kVersion, 0);
+    int version = readNumber(iniPath, kVersion, 0);
     if (version != kSettingsVersion) {
         // A file of another version starts again from the version key alone.
         profile::deleteFile(iniPath);
-        writeNumber(*this, kVersion, kSettingsVersion);
+        writeNumber(iniPath, kVersion, kSettingsVersion);
     }
     return version;
 }

@@ -2,11 +2,11 @@
 #include "engine/DiscEngine.h"
 
 #include "platform/audio/Aux.h"
+#include "resources/ProgramConstants.h"
 
 namespace {
 constexpr std::uint32_t kLevelPerStep = 4096;
 constexpr std::uint32_t kFullLevel = 0xFFFF;
-constexpr std::uint8_t kTopStep = 16;
 
 // The device index the program passes: -1 (none chosen) arrives as 0xFFFF, naming no output.
 unsigned auxDevice(std::int16_t channel) { return static_cast<std::uint16_t>(channel); }
@@ -14,7 +14,7 @@ unsigned auxDevice(std::int16_t channel) { return static_cast<std::uint16_t>(cha
 
 void DiscEngine::setVolume(std::uint8_t step)
 {
-    const std::uint32_t level = step < kTopStep ? step * kLevelPerStep : kFullLevel;
+    const std::uint32_t level = step < kTopVolumeStep ? step * kLevelPerStep : kFullLevel;
     platform::auxSetVolume(auxDevice(audioChannel), level | level << 16);
     volumeLevel = step;
 }
@@ -30,7 +30,7 @@ void DiscEngine::readVolume()
     if (right == 0)
         step = 0;
     else if (right > 15 * kLevelPerStep)
-        step = kTopStep;
+        step = kTopVolumeStep;
     else
         step = static_cast<std::uint8_t>((right + kLevelPerStep - 1) / kLevelPerStep);
     setVolume(step);

@@ -1,6 +1,7 @@
 // What the Disc Info dialog shows.
 #include "playback/DiscInfo.h"
 
+#include "engine/DeviceStatus.h"
 #include "engine/DiscEngine.h"
 #include "engine/PlayTexts.h"
 #include "platform/mci/Mci.h"
@@ -12,12 +13,8 @@ namespace {
 std::uint32_t lengthQuery(
     const DiscEngine& engine, platform::WindowHandle callback, std::uint32_t flags, int track)
 {
-    mci::StatusParms status;
-    status.callback = callback;
-    status.item = mci::MCI_STATUS_LENGTH;
-    status.track = static_cast<std::uint32_t>(track);
-    mci::mciSendCommand(engine.deviceId, mci::MCI_STATUS, flags, &status);
-    return status.returnValue;
+    return deviceStatus(
+        engine.deviceId, callback, flags, mci::MCI_STATUS_LENGTH, static_cast<std::uint32_t>(track));
 }
 
 template <std::size_t N> std::string textOf(const std::array<const char*, N>& texts, unsigned index)

@@ -1,19 +1,18 @@
 // The "Disc Information" dialog.
 #include "playback/DiscInfoDialog.h"
 
-#include "app/PlayerWindow.h"
 #include "engine/DiscEngine.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/MessageBox.h"
 #include "playback/DiscInfo.h"
+#include "resources/ProgramConstants.h"
 
 using namespace platform;
 
 namespace {
 
 constexpr int kHelpButton = 998;
-constexpr int kDiscInfoHelpContext = 5;
 constexpr std::uint32_t kDropDownStyle = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 
 using D = DiscInfoDialog;
@@ -52,12 +51,12 @@ void fill(ComboBox* box, const std::vector<std::string>& rows, int selection)
 
 }
 
-DiscInfoDialog::DiscInfoDialog(PlayerWindow& owner)
+DiscInfoDialog::DiscInfoDialog(Window& owner)
     : Dialog(&owner, kInfoTemplate)
 {
 }
 
-int DiscInfoDialog::runModal(PlayerWindow& owner) { return DiscInfoDialog(owner).execute(); }
+int DiscInfoDialog::runModal(Window& owner) { return DiscInfoDialog(owner).execute(); }
 
 void DiscInfoDialog::setupWindow()
 {
@@ -74,7 +73,7 @@ void DiscInfoDialog::setupWindow()
 void DiscInfoDialog::onCommand(int id)
 {
     if (id == kHelpButton)
-        winHelp(handle(), kHelpFile, HELP_CONTEXT, kDiscInfoHelpContext);
+        winHelp(handle(), kHelpFile, HELP_CONTEXT, kDiscInfoHelp);
     else
         Dialog::onCommand(id);
 }

@@ -5,8 +5,6 @@
 
 #include "platform/ui/Dialog.h"
 
-class PlayerWindow;
-
 class DiscInfoDialog : public platform::Dialog {
 public:
     static constexpr int kTitleText = 100;
@@ -18,9 +16,9 @@ public:
     static constexpr int kPlaylistBox = 106;
     static constexpr int kDivider = 110;
 
-    explicit DiscInfoDialog(PlayerWindow& owner);
+    explicit DiscInfoDialog(platform::Window& owner);
 
-    static int runModal(PlayerWindow& owner);
+    static int runModal(platform::Window& owner);
 
     void setupWindow() override;
     void onCommand(int id) override;

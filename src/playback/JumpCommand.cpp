@@ -1,16 +1,16 @@
 // Jumping to an entry of the play order.
 #include "playback/JumpCommand.h"
 
-#include "app/PlayerWindow.h"
 #include "engine/DiscEngine.h"
 #include "platform/ui/MessageBox.h"
 #include "playback/JumpDialog.h"
 #include "playback/PlayOrderRows.h"
+#include "playback/PlayerView.h"
 #include "playback/StartEntry.h"
 #include "settings/EventSounds.h"
 
-JumpCommand::JumpCommand(PlayerWindow& window)
-    : m_window(window)
+JumpCommand::JumpCommand(PlayerView& view)
+    : m_view(view)
 {
 }
 
@@ -18,11 +18,11 @@ void JumpCommand::run()
 {
     if (!discEngine->checkMedia())
         return;
-    if (JumpDialog::runModal(m_window) != platform::IDOK)
+    if (JumpDialog::runModal(m_view.platformWindow()) != platform::IDOK)
         return;
     playEventSound(kPlaySound);
-    m_window.showPauseButton();
-    m_window.refreshReadouts(true);
+    m_view.showPauseButton();
+    m_view.refreshReadouts(true);
 }
 
 std::vector<std::string> JumpCommand::rows(const DiscEngine& engine)

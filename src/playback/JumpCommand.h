@@ -6,11 +6,11 @@
 #include <vector>
 
 class DiscEngine;
-class PlayerWindow;
+class PlayerView;
 
 class JumpCommand {
 public:
-    explicit JumpCommand(PlayerWindow& window);
+    explicit JumpCommand(PlayerView& view);
     // Does nothing without a disc.
     void run();
 
@@ -21,5 +21,5 @@ public:
     static bool playRow(DiscEngine& engine, int row);
 
 private:
-    PlayerWindow& m_window;
+    PlayerView& m_view;
 };

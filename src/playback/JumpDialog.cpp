@@ -1,21 +1,19 @@
 // The "Jump To Track" dialog.
 #include "playback/JumpDialog.h"
 
-#include "app/PlayerWindow.h"
 #include "engine/DiscEngine.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Notifications.h"
 #include "playback/JumpCommand.h"
+#include "resources/ProgramConstants.h"
 
 using namespace platform;
 
 namespace {
 
 constexpr int kHelpButton = 998;
-// The main window's topic, which explains this dialog.
-constexpr int kJumpHelpContext = 2;
 
 constexpr ControlTemplate kJumpControls[] {
     { JumpDialog::kEntryList, ControlKind::ListBox, "", 8, 8, 124, 63,
@@ -31,12 +29,12 @@ constexpr DialogTemplate kJumpTemplate { "JUMP", "Jump To Track", DialogFont::Sy
 
 }
 
-JumpDialog::JumpDialog(PlayerWindow& owner)
+JumpDialog::JumpDialog(Window& owner)
     : Dialog(&owner, kJumpTemplate)
 {
 }
 
-int JumpDialog::runModal(PlayerWindow& owner) { return JumpDialog(owner).execute(); }
+int JumpDialog::runModal(Window& owner) { return JumpDialog(owner).execute(); }
 
 void JumpDialog::setupWindow()
 {
@@ -55,7 +53,7 @@ void JumpDialog::onCommand(int id)
             ok();
         return;
     case kHelpButton:
-        winHelp(handle(), kHelpFile, HELP_CONTEXT, kJumpHelpContext);
+        winHelp(handle(), kHelpFile, HELP_CONTEXT, kPlayerHelp);
         return;
     default:
         Dialog::onCommand(id);

@@ -4,16 +4,14 @@
 
 #include "platform/ui/Dialog.h"
 
-class PlayerWindow;
-
 class JumpDialog : public platform::Dialog {
 public:
     static constexpr int kEntryList = 101;
 
-    explicit JumpDialog(PlayerWindow& owner);
+    explicit JumpDialog(platform::Window& owner);
 
     // Runs the dialog over the window; the left double-click's way to it.
-    static int runModal(PlayerWindow& owner);
+    static int runModal(platform::Window& owner);
 
     void setupWindow() override;
     void onCommand(int id) override;

@@ -1,17 +1,18 @@
 // The Program button's command.
 #include "playback/ProgramCommand.h"
 
-#include "app/PlayerWindow.h"
 #include "engine/DiscEngine.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Window.h"
+#include "playback/PlayerView.h"
 #include "playback/ProgramDialog.h"
 #include "playback/StartEntry.h"
 #include "settings/EventSounds.h"
 
 using namespace platform;
 
-ProgramCommand::ProgramCommand(PlayerWindow& window)
-    : m_window(window)
+ProgramCommand::ProgramCommand(PlayerView& view)
+    : m_view(view)
 {
 }
 
@@ -19,26 +20,26 @@ void ProgramCommand::run()
 {
     DiscEngine& engine = *discEngine;
     if (engine.playMode == Programmed) {
-        const int answer
-            = messageBox(m_window.handle(), kEditPlaylistQuestion, "Quibrel", MB_YESNOCANCEL);
+        const int answer = messageBox(
+            m_view.platformWindow().handle(), kEditPlaylistQuestion, "Quibrel", MB_YESNOCANCEL);
         if (answer == IDNO) {
             // Back to the disc's order; what plays goes on, and orderPos keeps its number.
             for (int i = 1; i <= engine.trackCount; ++i)
                 engine.playOrder[i] = static_cast<std::uint8_t>(i);
             engine.orderCount = engine.trackCount;
             engine.playMode = Normal;
-            m_window.refreshReadouts(true);
+            m_view.refreshReadouts(true);
             return;
         }
         if (answer != IDYES)
             return;
     }
-    if (ProgramDialog::runModal(m_window) == IDOK) {
+    if (ProgramDialog::runModal(m_view.platformWindow()) == IDOK) {
         playEventSound(kPlaySound);
         engine.playMode = Programmed;
         startEntry(engine, 1);
         // Also after a refused play, as Previous and Next do: the program stands either way.
-        m_window.showPauseButton();
+        m_view.showPauseButton();
     }
-    m_window.refreshReadouts(true);
+    m_view.refreshReadouts(true);
 }

@@ -2,15 +2,15 @@
 // Program dialog, and on its OK plays the new program from its first entry in programmed mode.
 #pragma once
 
-class PlayerWindow;
+class PlayerView;
 
 class ProgramCommand {
 public:
-    explicit ProgramCommand(PlayerWindow& window);
+    explicit ProgramCommand(PlayerView& view);
     void run();
 
 private:
-    PlayerWindow& m_window;
+    PlayerView& m_view;
 };
 
 inline constexpr const char* kEditPlaylistQuestion

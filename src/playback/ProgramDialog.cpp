@@ -1,19 +1,18 @@
 // The "Program CD" dialog.
 #include "playback/ProgramDialog.h"
 
-#include "app/PlayerWindow.h"
 #include "engine/DiscEngine.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Notifications.h"
+#include "resources/ProgramConstants.h"
 
 using namespace platform;
 
 namespace {
 
 constexpr int kHelpButton = 998;
-constexpr int kProgramHelpContext = 4;
 constexpr std::uint32_t kListStyle = WS_BORDER | WS_VSCROLL | LBS_NOTIFY | WS_TABSTOP;
 
 constexpr ControlTemplate kProgramControls[] {
@@ -41,13 +40,13 @@ QString rowText(const std::string& row) { return QString::fromLatin1(row); }
 
 }
 
-ProgramDialog::ProgramDialog(PlayerWindow& owner)
+ProgramDialog::ProgramDialog(Window& owner)
     : Dialog(&owner, kProgramTemplate)
     , m_program(*discEngine)
 {
 }
 
-int ProgramDialog::runModal(PlayerWindow& owner) { return ProgramDialog(owner).execute(); }
+int ProgramDialog::runModal(Window& owner) { return ProgramDialog(owner).execute(); }
 
 void ProgramDialog::setupWindow()
 {
@@ -76,7 +75,7 @@ void ProgramDialog::onCommand(int id)
             cancel();
         return;
     case kHelpButton:
-        winHelp(handle(), kHelpFile, HELP_CONTEXT, kProgramHelpContext);
+        winHelp(handle(), kHelpFile, HELP_CONTEXT, kProgramHelp);
         return;
     default:
         Dialog::onCommand(id);

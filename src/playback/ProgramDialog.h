@@ -6,8 +6,6 @@
 #include "platform/ui/Dialog.h"
 #include "playback/ProgramEditor.h"
 
-class PlayerWindow;
-
 class ProgramDialog : public platform::Dialog {
 public:
     static constexpr int kDiscTitle = 100;
@@ -17,10 +15,10 @@ public:
     static constexpr int kRemoveButton = 403;
     static constexpr int kClearButton = 404;
 
-    explicit ProgramDialog(PlayerWindow& owner);
+    explicit ProgramDialog(platform::Window& owner);
 
     // Runs the dialog over the window; the Program command's way to it.
-    static int runModal(PlayerWindow& owner);
+    static int runModal(platform::Window& owner);
 
     void setupWindow() override;
     void onCommand(int id) override;

@@ -1,9 +1,14 @@
 // Remote commands through the buttons, and the player's state as the desktop reads it.
 #include "playback/RemoteControl.h"
 
-#include "app/PlayerWindow.h"
+#include "engine/DeviceStatus.h"
 #include "engine/DiscEngine.h"
+#include "platform/cdrom/Drive.h"
 #include "platform/mci/Mci.h"
+#include "platform/ui/Window.h"
+#include "playback/PlayerView.h"
+#include "resources/PlayerControlIds.h"
+#include "resources/ProgramConstants.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -16,17 +21,12 @@ using desktop::RemoteStatus;
 namespace {
 
 constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
-constexpr std::int64_t kFramesPerSecond = 75;
-constexpr int kTopVolumeStep = 16;
+// A packed time's frame is one sector of the disc.
+constexpr std::int64_t kFramesPerSecond = cdrom::kSectorsPerSecond;
 
 std::uint32_t statusOf(std::uint32_t flags, std::uint32_t item, std::uint32_t track = 0)
 {
-    mci::StatusParms status;
-    status.callback = discEngine->notifyWindow;
-    status.item = item;
-    status.track = track;
-    mci::mciSendCommand(discEngine->deviceId, mci::MCI_STATUS, flags, &status);
-    return status.returnValue;
+    return deviceStatus(discEngine->deviceId, discEngine->notifyWindow, flags, item, track);
 }
 
 // Minutes, seconds and frames from byte `first` of a packed time on.
@@ -57,8 +57,8 @@ QString titleOf(int slot)
 
 } // namespace
 
-RemoteControl::RemoteControl(PlayerWindow& window)
-    : m_window(window)
+RemoteControl::RemoteControl(PlayerView& view)
+    : m_view(view)
 {
 }
 
@@ -69,10 +69,10 @@ bool RemoteControl::discPresent() const
 
 bool RemoteControl::press(int buttonId)
 {
-    const QWidget* button = m_window.control(buttonId);
+    const QWidget* button = m_view.platformWindow().control(buttonId);
     if (!button || !button->isEnabled())
         return false;
-    m_window.onCommand(buttonId);
+    m_view.platformWindow().onCommand(buttonId);
     return true;
 }
 
@@ -93,7 +93,7 @@ desktop::RemoteState RemoteControl::remoteState()
     state.volume = engine.volumeEnabled ? double(engine.volumeLevel) / kTopVolumeStep : 1.0;
     state.loop = engine.repeatOn;
     state.shuffle = engine.playMode == Shuffled;
-    const QWidget* repeat = m_window.control(kRepeatButton);
+    const QWidget* repeat = m_view.platformWindow().control(kRepeatButton);
     state.canSwitch = repeat && repeat->isEnabled();
     state.discPresent = discPresent();
     if (!state.discPresent)
@@ -142,12 +142,12 @@ void RemoteControl::command(RemoteCommand command)
         press(kPreviousButton);
         break;
     case RemoteCommand::Raise:
-        m_window.showNormal();
-        m_window.raise();
-        m_window.activateWindow();
+        m_view.platformWindow().showNormal();
+        m_view.platformWindow().raise();
+        m_view.platformWindow().activateWindow();
         break;
     case RemoteCommand::Quit:
-        m_window.close();
+        m_view.platformWindow().close();
         break;
     }
 }
@@ -169,7 +169,7 @@ bool RemoteControl::seekTo(int trackNumber, std::int64_t positionUs)
     DiscEngine& engine = *discEngine;
     if (!discPresent() || trackNumber != engine.currentTrack || positionUs < 0
         || positionUs > trackLengthUs(trackNumber)
-        || !m_window.control(kForwardButton)->isEnabled())
+        || !m_view.platformWindow().control(kForwardButton)->isEnabled())
         return false;
 
     // As the seek buttons do on a press and a release: the disc pauses, is sought, and plays
@@ -182,13 +182,13 @@ bool RemoteControl::seekTo(int trackNumber, std::int64_t positionUs)
     const std::int64_t frames = positionUs * kFramesPerSecond / kMicrosecondsPerSecond;
     const std::int64_t seconds = frames / kFramesPerSecond;
     mci::SeekParms seek;
-    seek.callback = m_window.handle();
+    seek.callback = m_view.platformWindow().handle();
     seek.to = mci::packPosition(engine.currentTrack, unsigned(seconds / 60), unsigned(seconds % 60),
         unsigned(frames % kFramesPerSecond));
     mci::mciSendCommand(engine.deviceId, mci::MCI_SEEK, mci::MCI_TO | mci::MCI_WAIT, &seek);
     if (wasPlaying)
         engine.playTrack(engine.currentTrack);
-    m_window.refreshReadouts(true);
+    m_view.refreshReadouts(true);
     return true;
 }
 

@@ -6,11 +6,11 @@
 
 #include "platform/desktop/MediaRemote.h"
 
-class PlayerWindow;
+class PlayerView;
 
 class RemoteControl : public desktop::MediaRemote {
 public:
-    explicit RemoteControl(PlayerWindow& window);
+    explicit RemoteControl(PlayerView& view);
 
     desktop::RemoteState remoteState() override;
     std::int64_t positionUs() override;
@@ -27,5 +27,5 @@ private:
     bool discPresent() const;
     std::int64_t trackLengthUs(int track) const;
 
-    PlayerWindow& m_window;
+    PlayerView& m_view;
 };

@@ -2,17 +2,19 @@
 // played to its end.
 #include "playback/TransportCommands.h"
 
-#include "app/PlayerWindow.h"
-
 #include "engine/DiscEngine.h"
 #include "platform/mci/Mci.h"
+#include "platform/ui/Window.h"
+#include "playback/PlayerView.h"
 #include "playback/ProgramCommand.h"
+#include "resources/PlayerControlIds.h"
+#include "resources/ProgramConstants.h"
 #include "settings/EventSounds.h"
 
 using namespace platform;
 
-TransportCommands::TransportCommands(PlayerWindow& window)
-    : m_window(window)
+TransportCommands::TransportCommands(PlayerView& view)
+    : m_view(view)
 {
 }
 
@@ -29,7 +31,7 @@ void TransportCommands::command(int id)
         return previousCommand();
     case kRewindButton:
     case kForwardButton:
-        return m_window.refreshReadouts(false);
+        return m_view.refreshReadouts(false);
     case kNextButton:
         return nextCommand();
     case kEjectButton:
@@ -41,7 +43,7 @@ void TransportCommands::command(int id)
     case kShuffleButton:
         return shuffleCommand();
     case kProgramButton:
-        return ProgramCommand(m_window).run();
+        return ProgramCommand(m_view).run();
     case kRepeatButton:
         return repeatCommand();
     default:
@@ -57,24 +59,24 @@ void TransportCommands::playCommand()
         engine.shuffleOrder();
     engine.playTrack(engine.playOrder[engine.orderPos]);
     if (engine.lastError == 0)
-        m_window.showPauseButton();
-    m_window.refreshReadouts(true);
+        m_view.showPauseButton();
+    m_view.refreshReadouts(true);
 }
 
 void TransportCommands::pauseCommand()
 {
     playEventSound(kPauseSound);
-    m_window.showPlayButton();
+    m_view.showPlayButton();
     discEngine->stopPlay(false);
-    m_window.refreshReadouts(true);
+    m_view.refreshReadouts(true);
 }
 
 void TransportCommands::stopCommand()
 {
     playEventSound(kStopSound);
     discEngine->stopPlay(true);
-    m_window.showPlayButton();
-    m_window.refreshReadouts(true);
+    m_view.showPlayButton();
+    m_view.refreshReadouts(true);
 }
 
 void TransportCommands::previousCommand()
@@ -115,24 +117,24 @@ void TransportCommands::startCurrentEntry()
     // Playing, so that a paused player starts the entry from its beginning.
     engine.playState = Playing;
     engine.playTrack(engine.playOrder[engine.orderPos]);
-    m_window.showPauseButton();
-    m_window.refreshReadouts(true);
+    m_view.showPauseButton();
+    m_view.refreshReadouts(true);
 }
 
 void TransportCommands::ejectCommand()
 {
     DiscEngine& engine = *discEngine;
-    m_window.showPlayButton();
+    m_view.showPlayButton();
     playEventSound(kEjectSound);
-    m_window.killTimer(kPollTimer);
+    m_view.platformWindow().killTimer(kPollTimer);
     if (engine.mediaPresent) {
         engine.discRemoved = false;
         engine.mediaPresent = false;
-        m_window.enterNoDiscState();
-        m_window.refreshReadouts(true);
+        m_view.enterNoDiscState();
+        m_view.refreshReadouts(true);
     }
     mci::SetParms door;
-    door.callback = m_window.handle();
+    door.callback = m_view.platformWindow().handle();
     const std::uint32_t doorFlag
         = engine.discRemoved ? mci::MCI_SET_DOOR_CLOSED : mci::MCI_SET_DOOR_OPEN;
     mci::mciSendCommand(engine.deviceId, mci::MCI_SET, doorFlag | mci::MCI_WAIT, &door);
@@ -143,12 +145,12 @@ void TransportCommands::ejectCommand()
         if (engine.deviceOpen) {
             engine.readDisc();
             if (!engine.lookupTitles())
-                m_window.runCdIndexDialog();
+                m_view.runCdIndexDialog();
             // The disc shows at once instead of at the next tick.
-            m_window.enableDiscControls();
+            m_view.enableDiscControls();
         }
     }
-    m_window.setTimer(kPollTimer, kPollIntervalMs);
+    m_view.platformWindow().setTimer(kPollTimer, kPollIntervalMs);
 }
 
 void TransportCommands::volumeDownCommand()
@@ -158,23 +160,23 @@ void TransportCommands::volumeDownCommand()
         return;
     --engine.volumeLevel;
     engine.setVolume(static_cast<std::uint8_t>(engine.volumeLevel));
-    m_window.invalidateClient(m_window.volumeSegment(engine.volumeLevel + 1));
+    m_view.platformWindow().invalidateClient(m_view.volumeSegment(engine.volumeLevel + 1));
 }
 
 void TransportCommands::volumeUpCommand()
 {
     DiscEngine& engine = *discEngine;
-    if (engine.volumeLevel < 16)
+    if (engine.volumeLevel < kTopVolumeStep)
         ++engine.volumeLevel;
     engine.setVolume(static_cast<std::uint8_t>(engine.volumeLevel));
-    m_window.invalidateClient(m_window.volumeSegment(engine.volumeLevel));
+    m_view.platformWindow().invalidateClient(m_view.volumeSegment(engine.volumeLevel));
 }
 
 void TransportCommands::repeatCommand()
 {
     playEventSound(kRepeatSound);
     discEngine->repeatOn = !discEngine->repeatOn;
-    m_window.refreshReadouts(true);
+    m_view.refreshReadouts(true);
 }
 
 void TransportCommands::shuffleCommand()
@@ -200,10 +202,10 @@ void TransportCommands::shuffleCommand()
         engine.playMode = Shuffled;
     }
     if (engine.playState == Playing)
-        m_window.showPauseButton();
+        m_view.showPauseButton();
     else
-        m_window.showPlayButton();
-    m_window.refreshReadouts(true);
+        m_view.showPlayButton();
+    m_view.refreshReadouts(true);
 }
 
 void TransportCommands::endOfTrack(std::uintptr_t code)
@@ -214,7 +216,7 @@ void TransportCommands::endOfTrack(std::uintptr_t code)
             ++engine.orderPos;
             engine.playTrack(engine.playOrder[engine.orderPos]);
         } else if (!engine.repeatOn) {
-            m_window.showPlayButton();
+            m_view.showPlayButton();
             engine.stopPlay(true);
         } else {
             if (engine.playMode == Shuffled)
@@ -223,5 +225,5 @@ void TransportCommands::endOfTrack(std::uintptr_t code)
             engine.playTrack(engine.playOrder[engine.orderPos]);
         }
     }
-    m_window.refreshReadouts(true);
+    m_view.refreshReadouts(true);
 }

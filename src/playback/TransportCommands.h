@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-class PlayerWindow;
+class PlayerView;
 
 class TransportCommands {
 public:
-    explicit TransportCommands(PlayerWindow& window);
+    explicit TransportCommands(PlayerView& view);
 
     // A button's click by control id; ids that are not transport buttons are ignored.
     void command(int id);
@@ -28,5 +28,5 @@ private:
     void repeatCommand();
     void shuffleCommand();
 
-    PlayerWindow& m_window;
+    PlayerView& m_view;
 };

@@ -2,6 +2,8 @@
 // on the first look-up of each kind.
 #include "resources/Resources.h"
 
+#include "platform/ui/ButtonFaces.h"
+
 #include <array>
 #include <cstddef>
 
@@ -71,16 +73,15 @@ namespace {
 
 constexpr int kFirstButtonId = 101;
 constexpr int kButtonCount = 13;
-// Up, pressed and focused faces sit at these offsets from the button id.
-constexpr std::array kFaceBaseIds { 1000, 3000, 5000 };
+using platform::kFaceIdBases;
 
 struct FaceEntry {
     int id;
     const char* const* xpm;
 };
 
-// Indexed by state * kButtonCount + (button id - kFirstButtonId), states in kFaceBaseIds order.
-constexpr std::array<FaceEntry, kFaceBaseIds.size() * kButtonCount> kFaces {
+// Indexed by state * kButtonCount + (button id - kFirstButtonId), states in kFaceIdBases order.
+constexpr std::array<FaceEntry, kFaceIdBases.size() * kButtonCount> kFaces {
     FaceEntry { 1101, face1101_xpm },
     FaceEntry { 1102, face1102_xpm },
     FaceEntry { 1103, face1103_xpm },
@@ -126,7 +127,7 @@ constexpr bool facesInLookupOrder()
 {
     for (std::size_t i = 0; i < kFaces.size(); ++i) {
         const int expected
-            = kFaceBaseIds[i / kButtonCount] + kFirstButtonId + static_cast<int>(i % kButtonCount);
+            = kFaceIdBases[i / kButtonCount] + kFirstButtonId + static_cast<int>(i % kButtonCount);
         if (kFaces[i].id != expected)
             return false;
     }
@@ -220,8 +221,8 @@ namespace resources {
 
 QImage bitmap(int id)
 {
-    for (std::size_t state = 0; state < kFaceBaseIds.size(); ++state) {
-        const int button = id - kFaceBaseIds[state] - kFirstButtonId;
+    for (std::size_t state = 0; state < kFaceIdBases.size(); ++state) {
+        const int button = id - kFaceIdBases[state] - kFirstButtonId;
         if (button >= 0 && button < kButtonCount)
             return faceImages()[state * kButtonCount + static_cast<std::size_t>(button)];
     }

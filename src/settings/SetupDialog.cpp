@@ -3,13 +3,13 @@
 
 #include "engine/DiscEngine.h"
 #include "platform/ui/Help.h"
+#include "resources/ProgramConstants.h"
 #include "settings/VolumeTestDialog.h"
 
 using namespace platform;
 
 namespace {
 constexpr int kHelpButton = 998;
-constexpr unsigned long kSetupHelpTopic = 6;
 
 constexpr ControlTemplate kSetupControls[] {
     { 100, ControlKind::RadioButton, "1", 8, 35, 14, 10, WS_GROUP | WS_TABSTOP },
@@ -71,7 +71,7 @@ void SetupDialog::setupWindow() { m_handlers.setUp(); }
 void SetupDialog::onCommand(int id)
 {
     if (id == kHelpButton)
-        winHelp(handle(), kHelpFile, HELP_CONTEXT, kSetupHelpTopic);
+        winHelp(handle(), kHelpFile, HELP_CONTEXT, kSetupHelp);
     else
         m_handlers.onCommand(id);
 }

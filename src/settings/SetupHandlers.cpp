@@ -5,7 +5,7 @@
 #include "platform/ui/MessageBox.h"
 #include "settings/DialogControls.h"
 #include "settings/SetEventSounds.h"
-#include "settings/SettingsFile.h"
+#include "engine/SettingsFile.h"
 
 namespace {
 // Group 0 turns through four frames, the others alternate between two.
@@ -138,13 +138,13 @@ void SetupHandlers::ok()
     m_engine.volumeEnabled = m_dialog.isChecked(kVolumeBox);
 
     using namespace settings;
-    writeFlag(m_engine, kAnimated, m_engine.animatedIcons);
-    writeNumber(m_engine, kIconGroup, m_engine.iconGroup);
-    writeFlag(m_engine, kOnTop, m_engine.alwaysOnTop);
-    writeFlag(m_engine, kAutoStart, m_engine.autoStart);
-    writeFlag(m_engine, kAutoStop, m_engine.autoStop);
-    writeFlag(m_engine, kEventSounds, m_engine.eventSounds);
-    writeFlag(m_engine, kVolume, m_engine.volumeEnabled);
+    writeFlag(m_engine.iniPath, kAnimated, m_engine.animatedIcons);
+    writeNumber(m_engine.iniPath, kIconGroup, m_engine.iconGroup);
+    writeFlag(m_engine.iniPath, kOnTop, m_engine.alwaysOnTop);
+    writeFlag(m_engine.iniPath, kAutoStart, m_engine.autoStart);
+    writeFlag(m_engine.iniPath, kAutoStop, m_engine.autoStop);
+    writeFlag(m_engine.iniPath, kEventSounds, m_engine.eventSounds);
+    writeFlag(m_engine.iniPath, kVolume, m_engine.volumeEnabled);
 }
 
 void SetupHandlers::onDestroy() { m_dialog.killTimer(kPreviewTimer); }

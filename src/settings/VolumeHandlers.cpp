@@ -4,6 +4,7 @@
 #include "engine/DiscEngine.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Notifications.h"
+#include "resources/ProgramConstants.h"
 #include "settings/DialogControls.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ using namespace platform;
 
 namespace {
 constexpr int kLowestStep = 0;
-constexpr int kHighestStep = 16;
 constexpr int kLineSteps = 1;
 constexpr int kPageSteps = 2;
 }
@@ -40,10 +40,10 @@ int levelBarPosition(int code, int position, int thumb)
         position = kLowestStep;
         break;
     case SB_BOTTOM:
-        position = kHighestStep;
+        position = kTopVolumeStep;
         break;
     }
-    return std::clamp(position, kLowestStep, kHighestStep);
+    return std::clamp(position, kLowestStep, kTopVolumeStep);
 }
 
 VolumeHandlers::VolumeHandlers(DialogControls& dialog, DiscEngine& engine)
@@ -55,7 +55,7 @@ VolumeHandlers::VolumeHandlers(DialogControls& dialog, DiscEngine& engine)
 
 void VolumeHandlers::setUp()
 {
-    m_dialog.setScrollRange(kLevelBar, kLowestStep, kHighestStep);
+    m_dialog.setScrollRange(kLevelBar, kLowestStep, kTopVolumeStep);
     m_dialog.setScrollPosition(kLevelBar, savedLevel);
 }
 

@@ -5,7 +5,7 @@
 #include "platform/audio/Aux.h"
 #include "platform/ui/MessageBox.h"
 #include "settings/DialogControls.h"
-#include "settings/SettingsFile.h"
+#include "engine/SettingsFile.h"
 
 const std::array<const char*, 5> kVolumeTestPages {
     "  This will allow you to test your sound card, to see whether or not it is compatible with "
@@ -100,14 +100,14 @@ void VolumeTestHandlers::proceed()
 {
     if (testDone) {
         m_engine.audioChannel = static_cast<std::int16_t>(m_dialog.selectedItem(kChannelList));
-        settings::writeFlag(m_engine, settings::kVolume, true);
-        settings::writeNumber(m_engine, settings::kAudioChannel, m_engine.audioChannel);
+        settings::writeFlag(m_engine.iniPath, settings::kVolume, true);
+        settings::writeNumber(m_engine.iniPath, settings::kAudioChannel, m_engine.audioChannel);
         m_dialog.endDialog(platform::IDOK);
         return;
     }
     // Written before the output is touched: a machine that locks up in the test starts the
     // next time with the volume control off.
-    settings::writeFlag(m_engine, settings::kVolume, false);
+    settings::writeFlag(m_engine.iniPath, settings::kVolume, false);
     const unsigned device = auxDevice(m_dialog.selectedItem(kChannelList));
     std::uint32_t level = 0;
     const unsigned getResult = platform::auxGetVolume(device, &level);

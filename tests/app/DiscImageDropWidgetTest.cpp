@@ -76,7 +76,7 @@ TEST_F(DiscImageDropWidgetTest, TheRememberedImageIsTheNextSourceUnlessTheEnviro
     window.reset();
     renewDevice();
 
-    unsetenv("QUIBREL_CDROM");
+    cdromSource.set(nullptr);
     restoreAndStart();
     EXPECT_EQ(engine->trackCount, 3);
 }
@@ -85,7 +85,7 @@ TEST_F(DiscImageDropWidgetTest, AGoneImageFallsBackWithAMessage)
 {
     const std::string gone = (dir.path() / "gone.cue").string();
     writeFile("QBREL.INI", "[information]\nversion=600\n[drive]\nsource=" + gone + "\n");
-    unsetenv("QUIBREL_CDROM");
+    cdromSource.set(nullptr);
     testing::internal::CaptureStderr();
     restoreAndStart();
     const std::string said = testing::internal::GetCapturedStderr();

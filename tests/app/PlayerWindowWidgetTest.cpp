@@ -4,7 +4,6 @@
 #include "engine/DiscEngine.h"
 #include "platform/mci/Mci.h"
 #include "platform/profile/Profile.h"
-#include "platform/system/Process.h"
 #include "platform/ui/BitmapButton.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Fonts.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/StaticText.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/Timers.h"
+#include "support/ScopedProgramDirectory.h"
 #include "support/TempDir.h"
 
 #include <QFontMetrics>
@@ -25,7 +25,6 @@ class PlayerWindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        platform::setProgramDirectory(dir.path().string());
         platform::setScreenSizeForTests(1024, 768);
         // Version 600, so that the first-start dialog stays closed.
         writeIni("[information]\nversion=600\n");
@@ -40,6 +39,7 @@ protected:
     }
 
     TempDir dir;
+    ScopedProgramDirectory programDirectory { dir.path().string() };
     platform::ScopedManualTimers clock;
 };
 

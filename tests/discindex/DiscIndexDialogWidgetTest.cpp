@@ -4,8 +4,8 @@
 #include "discindex/DiscIndexDialog.h"
 
 #include "PlayerFixture.h"
-#include "discindex/DiscIndexFile.h"
-#include "platform/system/Process.h"
+#include "engine/DiscIndexFile.h"
+#include "ScopedProgramDirectory.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/ListBox.h"
 
@@ -24,7 +24,6 @@ class DiscIndexDialogTest : public testing::Test {
 protected:
     DiscIndexDialogTest()
     {
-        setProgramDirectory(dir.path().string());
         setMessageBoxScript([this](const MessageBoxCall& call) {
             questions.push_back(call);
             return answer;
@@ -72,6 +71,7 @@ protected:
     }
 
     TempDir dir;
+    ScopedProgramDirectory programDirectory { dir.path().string() };
     DiscEngine& engine = createDiscEngine();
     std::vector<MessageBoxCall> questions;
     int answer = IDYES;

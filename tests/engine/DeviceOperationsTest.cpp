@@ -1,10 +1,10 @@
 // The engine's device operations against the recording fake device: the commands each one
 // sends, in order with their flags and blocks, and the fields it leaves.
 #include "RecordingMciDriver.h"
+#include "ScopedProgramDirectory.h"
 #include "TempDir.h"
 
 #include "engine/DiscEngine.h"
-#include "platform/system/Process.h"
 #include "platform/ui/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +66,6 @@ class DeviceOperationsTest : public testing::Test {
 protected:
     DeviceOperationsTest()
     {
-        platform::setProgramDirectory(dir.path().string());
         platform::setMessageBoxScript([this](const platform::MessageBoxCall& call) {
             boxes.push_back(call);
             return platform::IDOK;
@@ -84,6 +83,7 @@ protected:
     }
 
     TempDir dir;
+    ScopedProgramDirectory programDirectory { dir.path().string() };
     std::unique_ptr<RecordingMciDriver> device;
     std::unique_ptr<DiscEngine> engine;
     std::vector<platform::MessageBoxCall> boxes;

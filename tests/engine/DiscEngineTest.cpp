@@ -4,7 +4,7 @@
 #include "engine/DiscEngine.h"
 #include "TempDir.h"
 #include "engine/Random.h"
-#include "platform/system/Process.h"
+#include "ScopedProgramDirectory.h"
 
 #include <cstdlib>
 #include <deque>
@@ -25,14 +25,13 @@ TEST(ProgramDir, EndsInSlashAndIsTheExecutablesDirectory)
     const std::string dir = programDir();
     ASSERT_FALSE(dir.empty());
     EXPECT_EQ(dir.back(), '/');
-    platform::setProgramDirectory("/");
+    ScopedProgramDirectory redirected("/");
     EXPECT_EQ(programDir(), "/");
-    platform::setProgramDirectory("/opt/quibrel");
+    redirected.set("/opt/quibrel");
     EXPECT_EQ(programDir(), "/opt/quibrel/");
     const TempDir writable;
-    platform::setProgramDirectory(writable.path().string());
+    redirected.set(writable.path().string());
     EXPECT_EQ(DiscEngine().iniPath, writable.path().string() + "/QBREL.INI");
-    platform::setProgramDirectory(dir);
 }
 
 TEST(WindowsNt, DecidedFromTheOsVariableWithoutRegardToCase)

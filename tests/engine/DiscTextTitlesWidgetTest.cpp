@@ -16,7 +16,7 @@ protected:
         const std::string path
             = writeImage("named", 3, "PERFORMER \"The \xC4rgernis Band\"\nTITLE \"Road Songs\"\n",
                 { "    TITLE \"Opening\"\n", "    TITLE \"" + std::string(60, 'x') + "\"\n" });
-        setenv("QUIBREL_CDROM", path.c_str(), 1);
+        cdromSource.set(path.c_str());
         start();
     }
     std::string slot(int i) const { return engine->titles[std::size_t(i)].data(); }
@@ -52,7 +52,7 @@ TEST_F(DiscTextTitlesWidgetTest, ADiscTheIndexKnowsKeepsTheIndexTitles)
 
 TEST_F(DiscTextTitlesWidgetTest, AnImageWithoutNamesKeepsTheDefaults)
 {
-    setenv("QUIBREL_CDROM", writeImage("plain", 2).c_str(), 1);
+    cdromSource.set(writeImage("plain", 2).c_str());
     start();
     EXPECT_EQ(slot(0), "Unknown");
     EXPECT_EQ(slot(2), "Track 2");

@@ -1,11 +1,12 @@
 // "Set Event Sounds": which WIN.INI entries it writes, deletes or keeps, and the applet it
 // starts.
 #include "FileText.h"
+#include "ScopedEnv.h"
+#include "ScopedProgramDirectory.h"
 #include "TempDir.h"
 
 #include "engine/DiscEngine.h"
 #include "platform/profile/Profile.h"
-#include "platform/system/Process.h"
 #include "platform/system/ProgramStart.h"
 #include "platform/ui/MessageBox.h"
 #include "settings/SetEventSounds.h"
@@ -22,8 +23,6 @@ class SetEventSoundsTest : public testing::Test {
 protected:
     SetEventSoundsTest()
     {
-        platform::setProgramDirectory(dir.path().string());
-        setenv("QUIBREL_WININI", winIni().c_str(), 1);
         createDiscEngine();
         platform::setProgramStartScript([this](const platform::ProgramStartCall& call) {
             starts.push_back(call);
@@ -45,6 +44,8 @@ protected:
     }
 
     TempDir dir;
+    ScopedProgramDirectory programDirectoryRedirect { dir.path().string() };
+    ScopedEnv winIniPath { "QUIBREL_WININI", winIni().c_str() };
     std::vector<platform::ProgramStartCall> starts;
 };
 

@@ -2,11 +2,12 @@
 // animation, the buttons that follow their boxes, and when OK runs the volume test.
 #include "FakeDialogControls.h"
 #include "FileText.h"
+#include "ScopedEnv.h"
+#include "ScopedProgramDirectory.h"
 #include "TempDir.h"
 
 #include "engine/DiscEngine.h"
 #include "platform/profile/Profile.h"
-#include "platform/system/Process.h"
 #include "platform/system/ProgramStart.h"
 #include "platform/ui/MessageBox.h"
 #include "settings/SetupHandlers.h"
@@ -22,8 +23,6 @@ class SetupHandlersTest : public testing::Test {
 protected:
     SetupHandlersTest()
     {
-        platform::setProgramDirectory(dir.path().string());
-        setenv("QUIBREL_WININI", (dir.path() / "WIN.INI").c_str(), 1);
         platform::setProgramStartScript([this](const platform::ProgramStartCall&) {
             ++appletStarts;
             return true;
@@ -73,6 +72,8 @@ protected:
     }
 
     TempDir dir;
+    ScopedProgramDirectory programDirectory { dir.path().string() };
+    ScopedEnv winIni { "QUIBREL_WININI", (dir.path() / "WIN.INI").c_str() };
     DiscEngine* engine = nullptr;
     FakeDialogControls dialog;
     std::unique_ptr<SetupHandlers> setup;

@@ -1,6 +1,7 @@
 // The sound applet's entries: read from WIN.INI [sounds], changed, and written back with every
 // other line kept byte for byte.
 #include "FileText.h"
+#include "ScopedEnv.h"
 #include "TempDir.h"
 
 #include "settings/SoundEntries.h"
@@ -14,12 +15,11 @@ namespace {
 
 class SoundEntriesTest : public testing::Test {
 protected:
-    SoundEntriesTest() { setenv("QUIBREL_WININI", path().c_str(), 1); }
-
     std::string path() const { return (dir.path() / "WIN.INI").string(); }
     void write(const std::string& text) const { std::ofstream(path(), std::ios::binary) << text; }
 
     TempDir dir;
+    ScopedEnv winIni { "QUIBREL_WININI", path().c_str() };
 };
 
 const std::string kBefore = "; the user's own file\r\n[windows]\r\nload=\r\n\r\n[sounds]\r\n"

@@ -1,5 +1,6 @@
 // The wave files made at build time: 16-bit PCM, short, audible, and played by the event-sound
 // call when a [sounds] entry names them.
+#include "ScopedEnv.h"
 #include "TempDir.h"
 
 #include "platform/audio/AudioSystem.h"
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -34,8 +34,8 @@ unsigned field(const std::vector<std::uint8_t>& bytes, std::size_t at, int size)
 TEST(WaveFiles, EachIsShortAudible16BitPcmAndPlaysByAlias)
 {
     TempDir dir;
-    setenv("QUIBREL_AUDIO", "null", 1);
-    setenv("QUIBREL_WININI", (dir.path() / "WIN.INI").c_str(), 1);
+    const ScopedEnv audio("QUIBREL_AUDIO", "null");
+    const ScopedEnv winIni("QUIBREL_WININI", (dir.path() / "WIN.INI").c_str());
     for (const char* name : { "lazer.wav", "click.wav", "boing.wav" }) {
         SCOPED_TRACE(name);
         const std::string path = std::string(QUIBREL_BUILD_DIR) + "/" + name;
@@ -59,7 +59,6 @@ TEST(WaveFiles, EachIsShortAudible16BitPcmAndPlaysByAlias)
         EXPECT_TRUE(audio::processMixer().soundPlaying());
     }
     platform::sndPlaySound(nullptr, 0);
-    unsetenv("QUIBREL_AUDIO");
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // The sound applet through its controls: another file for one event, OK, and WIN.INI keeps
 // every other line byte for byte.
 #include "FileText.h"
+#include "ScopedEnv.h"
+#include "ScopedProgramDirectory.h"
 #include "TempDir.h"
 
-#include "platform/system/Process.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/ListBox.h"
@@ -24,11 +25,6 @@ namespace {
 
 class SoundApplet : public testing::Test {
 protected:
-    SoundApplet()
-    {
-        setenv("QUIBREL_WININI", path().c_str(), 1);
-        platform::setProgramDirectory(dir.path().string());
-    }
     ~SoundApplet() override
     {
         platform::setDialogScript({});
@@ -37,6 +33,8 @@ protected:
     std::string path() const { return (dir.path() / "WIN.INI").string(); }
 
     TempDir dir;
+    ScopedEnv winIni { "QUIBREL_WININI", path().c_str() };
+    ScopedProgramDirectory programDirectory { dir.path().string() };
 };
 
 TEST_F(SoundApplet, AnotherFileForOneEventChangesOnlyItsLine)

@@ -4,7 +4,6 @@
 #include "platform/cdrom/DriveChoice.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -14,7 +13,6 @@ constexpr int kSectorsPerTrack = cdrom::kSectorsPerSecond;
 ImagePlayerFixture::ImagePlayerFixture()
 {
     renewDevice();
-    setenv("QUIBREL_CDROM", "demo", 1);
 }
 
 void ImagePlayerFixture::renewDevice()
@@ -37,7 +35,6 @@ ImagePlayerFixture::~ImagePlayerFixture()
     cdAudio.reset();
     cdrom::chooseSource({}, cdrom::SourceChoice::Chosen);
     cdrom::chooseSource({}, cdrom::SourceChoice::Remembered);
-    unsetenv("QUIBREL_CDROM");
 }
 
 std::string ImagePlayerFixture::writeImage(const std::string& name, int tracks,

@@ -26,6 +26,7 @@ protected:
     // open, goes.
     void renewDevice();
 
+    ScopedEnv cdromSource { "QUIBREL_CDROM", "demo" };
     audio::Mixer mixer;
     audio::CaptureOutput output;
     std::unique_ptr<mci::CdAudioDevice> cdAudio;

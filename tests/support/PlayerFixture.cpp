@@ -1,7 +1,6 @@
 // The main-window fixture.
 #include "PlayerFixture.h"
 
-#include "platform/system/Process.h"
 #include "platform/ui/BitmapButton.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/StaticText.h"
@@ -12,8 +11,8 @@
 
 PlayerFixture::PlayerFixture()
     : winIni("QUIBREL_WININI", (dir.path() / "WIN.INI").c_str())
+    , programDirectory(dir.path().string())
 {
-    platform::setProgramDirectory(dir.path().string());
     platform::setScreenSizeForTests(1024, 768);
     writeFile("QBREL.INI", "[information]\nversion=600\n");
     platform::setMessageBoxScript([this](const platform::MessageBoxCall& call) {

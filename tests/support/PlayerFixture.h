@@ -4,6 +4,7 @@
 
 #include "RecordingMciDriver.h"
 #include "ScopedEnv.h"
+#include "ScopedProgramDirectory.h"
 #include "TempDir.h"
 #include "app/PlayerWindow.h"
 #include "engine/DiscEngine.h"
@@ -36,6 +37,7 @@ protected:
 
     TempDir dir;
     ScopedEnv winIni; // WIN.INI beside the program's files
+    ScopedProgramDirectory programDirectory;
     platform::ScopedManualTimers clock;
     RecordingMciDriver device;
     std::vector<platform::MessageBoxCall> boxes;

@@ -8,10 +8,15 @@ ScopedEnv::ScopedEnv(const char* name, const char* value)
 {
     if (const char* old = std::getenv(name))
         m_old = old;
+    set(value);
+}
+
+void ScopedEnv::set(const char* value)
+{
     if (value)
-        ::setenv(name, value, 1);
+        ::setenv(m_name.c_str(), value, 1);
     else
-        ::unsetenv(name);
+        ::unsetenv(m_name.c_str());
 }
 
 ScopedEnv::~ScopedEnv()

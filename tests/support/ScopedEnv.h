@@ -12,6 +12,9 @@ public:
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
+    // Changes the value again (null removes it); the destructor still restores the first one.
+    void set(const char* value);
+
 private:
     std::string m_name;
     std::optional<std::string> m_old;

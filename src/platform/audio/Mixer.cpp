@@ -1,5 +1,6 @@
 // The render path: a pull from the CD ring, the gain ramp, the event sound. It runs on the
-// output thread every period, so it holds locks only for copies and allocates nothing.
+// output thread every period, so it allocates nothing and holds its locks (see render) only
+// for copies.
 #include "platform/audio/Mixer.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ std::size_t Mixer::render(std::int16_t* samples, std::size_t frames)
             std::size_t left = (m_sound->size() / 2) - m_soundAt;
             std::size_t n = std::min(left, frames);
             if (n > cd)
-                std::memset(samples + cd * 2, 0, (n - cd) * 4);
+                std::memset(samples + cd * 2, 0, (n - cd) * kBytesPerFrame);
             const std::int16_t* from = m_sound->data() + m_soundAt * 2;
             for (std::size_t i = 0; i < n * 2; ++i)
                 samples[i]

@@ -3,6 +3,7 @@
 // the UI thread. Not an output: it never decides when frames are heard.
 #pragma once
 
+#include "platform/audio/SampleFormat.h"
 #include "platform/audio/StreamBuffer.h"
 
 #include <array>
@@ -15,8 +16,6 @@
 
 namespace audio {
 
-constexpr int kSampleRate = 44100;
-
 class Mixer {
 public:
     Mixer();
@@ -24,7 +23,11 @@ public:
     StreamBuffer& cdStream() { return m_cd; }
 
     // Output thread. Fills up to frames frames and returns how many hold sound; the output
-    // pads the rest with silence only if it must play something at once. Never allocates.
+    // pads the rest with silence only if it must play something at once. Never allocates and
+    // never waits on I/O, but it is not lock-free: it takes the CD ring's lock (index
+    // arithmetic and one or two copies), the event sound's lock (the mix of one period) and,
+    // only when a range ends, the listener's lock. Each is held elsewhere just as briefly, by
+    // the reader's push and by UI-thread setters, so a render waits at most for one copy.
     std::size_t render(std::int16_t* samples, std::size_t frames);
 
     // Output thread. Whether render has more to give, now or once the disc has been read:

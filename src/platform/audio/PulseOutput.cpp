@@ -22,7 +22,6 @@
 namespace audio {
 
 namespace {
-    constexpr std::uint32_t kBytesPerFrame = 4;
     // The sink renders this far ahead of the ear. It is what a stop costs where the sink cannot
     // take back what it rendered (a null sink's monitor; PipeWire's graph, whose quantum this
     // becomes), and how often the sink's timer wakes: 1024 frames keep a stop under 50 ms

@@ -2,6 +2,8 @@
 // neither side waits for more than a copy.
 #include "platform/audio/StreamBuffer.h"
 
+#include "platform/audio/SampleFormat.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -22,8 +24,8 @@ std::size_t StreamBuffer::push(
     std::size_t n = std::min<std::size_t>(frames, m_capacity - (m_write - m_read));
     std::size_t at = m_write % m_capacity;
     std::size_t first = std::min(n, m_capacity - at);
-    std::memcpy(&m_samples[at * 2], samples, first * 4);
-    std::memcpy(&m_samples[0], samples + first * 2, (n - first) * 4);
+    std::memcpy(&m_samples[at * 2], samples, first * kBytesPerFrame);
+    std::memcpy(&m_samples[0], samples + first * 2, (n - first) * kBytesPerFrame);
     m_write += n;
     return n;
 }
@@ -43,8 +45,8 @@ std::size_t StreamBuffer::pull(
     std::size_t n = std::min<std::size_t>(frames, end - m_read);
     std::size_t at = m_read % m_capacity;
     std::size_t first = std::min(n, m_capacity - at);
-    std::memcpy(samples, &m_samples[at * 2], first * 4);
-    std::memcpy(samples + first * 2, &m_samples[0], (n - first) * 4);
+    std::memcpy(samples, &m_samples[at * 2], first * kBytesPerFrame);
+    std::memcpy(samples + first * 2, &m_samples[0], (n - first) * kBytesPerFrame);
     m_read += n;
     if (m_limitToken && m_read >= m_limit) {
         reachedToken = m_limitToken;

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Mixer.h"
 #include "platform/cdrom/DriveChoice.h"
+#include "platform/mci/DiscTime.h"
 
 #include <QObject>
 #include <QSocketNotifier>
@@ -20,7 +21,6 @@
 namespace mci {
 
 using cdrom::kFramesPerSector;
-using cdrom::kSectorsPerSecond;
 using cdrom::Media;
 
 namespace {
@@ -76,8 +76,9 @@ namespace {
     }
 }
 
-// The range listener runs inside the mixer's render, which must neither allocate nor block:
-// it leaves the token in an atomic and wakes the UI thread through an eventfd.
+// The range listener runs inside the mixer's render, which must not allocate and must add no
+// wait of its own: it leaves the token in an atomic and wakes the UI thread through an eventfd
+// (a write that never blocks), where a queued call would allocate an event.
 struct CdAudioDevice::RangeWake {
     explicit RangeWake(std::function<void(std::uint64_t)> ended)
         : fd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
@@ -342,9 +343,8 @@ ErrorCode CdAudioDevice::status(std::uint32_t flags, StatusParms* parms) const
     case MCI_STATUS_LENGTH: {
         std::int64_t sectors = byTrack ? m_toc.tracks[parms->track - 1].sectorCount
                                        : (discEnd() - discStart()) / kFramesPerSector;
-        auto s = static_cast<unsigned>(sectors);
-        parms->returnValue = packLength(
-            s / (60 * kSectorsPerSecond), s / kSectorsPerSecond % 60, s % kSectorsPerSecond);
+        const Msf length = msfOfSectors(sectors);
+        parms->returnValue = packLength(length.minutes, length.seconds, length.frames);
         break;
     }
     }
@@ -383,8 +383,7 @@ ErrorCode CdAudioDevice::play(DeviceId device, std::uint32_t flags, const PlayPa
         return MCIERR_NOT_AUDIO_TRACK;
 
     audio::StreamBuffer& stream = m_parts.mixer->cdStream();
-    bool joins = !m_playing && m_streamValid
-        && m_segmentFrame + static_cast<std::int64_t>(stream.readIndex() - m_segmentStream) == from;
+    bool joins = !m_playing && m_streamValid && segment().frameAt(stream.readIndex()) == from;
     if (m_playing)
         finishNotice(MCI_NOTIFY_SUPERSEDED);
     if (!joins) {
@@ -403,7 +402,7 @@ ErrorCode CdAudioDevice::play(DeviceId device, std::uint32_t flags, const PlayPa
     m_playing = true;
     m_rangeStart = from;
     m_rangeEnd = to;
-    stream.setLimit(m_segmentStream + static_cast<std::uint64_t>(to - m_segmentFrame), m_playToken);
+    stream.setLimit(segment().indexOf(to), m_playToken);
     m_parts.output->wake();
     if (flags & MCI_NOTIFY)
         m_notice = Notice { parms->callback, device, m_playToken };
@@ -492,33 +491,26 @@ ErrorCode CdAudioDevice::frameOf(std::uint32_t packed, std::int64_t& frame) cons
     if (track < 1 || track > m_toc.tracks.size())
         return MCIERR_TRACK_OUT_OF_RANGE;
     const cdrom::Track& t = m_toc.tracks[track - 1];
-    std::int64_t offset
-        = (byteOf(packed, 1) * 60 + byteOf(packed, 2)) * kSectorsPerSecond + byteOf(packed, 3);
-    if (byteOf(packed, 2) >= 60 || byteOf(packed, 3) >= kSectorsPerSecond
-        || offset >= t.sectorCount)
+    const Msf time { byteOf(packed, 1), byteOf(packed, 2), byteOf(packed, 3) };
+    std::int64_t offset = sectorsOfMsf(time);
+    if (!isValidMsf(time) || offset >= t.sectorCount)
         return MCIERR_POSITION_OUT_OF_RANGE;
     frame = (t.firstSector + offset) * kFramesPerSector;
     return 0;
 }
 
+PlaySegment CdAudioDevice::segment() const { return { m_segmentStream, m_segmentFrame }; }
+
 std::int64_t CdAudioDevice::heardFrame() const
 {
-    const audio::StreamBuffer& stream = m_parts.mixer->cdStream();
-    std::uint64_t read = stream.readIndex();
-    std::uint64_t queued = m_parts.output->queuedFrames();
-    std::uint64_t heard = read > m_segmentStream + queued ? read - queued : m_segmentStream;
-    return std::min(
-        m_rangeEnd, m_segmentFrame + static_cast<std::int64_t>(heard - m_segmentStream));
+    return segment().heardFrame(
+        m_parts.mixer->cdStream().readIndex(), m_parts.output->queuedFrames(), m_rangeEnd);
 }
 
 std::int64_t CdAudioDevice::heardFrameAfterDiscard(
     std::uint64_t readIndex, std::uint64_t discarded) const
 {
-    std::uint64_t heard = readIndex - std::min(discarded, readIndex - m_segmentStream);
-    // Not held to the range's start: after a join, the last frames of the range before are
-    // still to be heard when they were thrown away, and a resume plays them.
-    return std::min(
-        m_segmentFrame + static_cast<std::int64_t>(heard - m_segmentStream), m_rangeEnd);
+    return segment().heardFrameAfterDiscard(readIndex, discarded, m_rangeEnd);
 }
 
 // A play that joins the one before reports its own range from the start, although the old
@@ -557,9 +549,8 @@ std::uint32_t CdAudioDevice::packedPosition(std::int64_t frame) const
     int track = trackAt(frame);
     std::int64_t offset = std::max<std::int64_t>(0,
         frame / kFramesPerSector - m_toc.tracks[static_cast<std::size_t>(track - 1)].firstSector);
-    auto s = static_cast<unsigned>(offset);
-    return packPosition(static_cast<unsigned>(track), s / (60 * kSectorsPerSecond),
-        s / kSectorsPerSecond % 60, s % kSectorsPerSecond);
+    const Msf time = msfOfSectors(offset);
+    return packPosition(static_cast<unsigned>(track), time.minutes, time.seconds, time.frames);
 }
 
 std::unique_ptr<MciDriver> createCdAudioDevice()

@@ -1,11 +1,17 @@
 // The CD-audio device behind mciSendCommand: opens, plays, stops, seeks, answers status
 // queries from what it holds in memory, works the door, and posts one completion notice per
 // notified play. It lives on the UI thread; a drive reader and an audio output do the rest.
+// What those threads report reaches the UI thread by one of two roads, chosen by what the
+// reporting thread may do: the reader's reports (a drive gone, new media) are queued calls on
+// the device's context object; the end of a range, reported from inside the output's render,
+// which must not allocate, is a token left in an atomic and an eventfd wake (RangeWake). The
+// device itself reaches the program only by posting completion notices to its windows.
 #pragma once
 
 #include "platform/cdrom/DiscReader.h"
 #include "platform/cdrom/Drive.h"
 #include "platform/mci/Mci.h"
+#include "platform/mci/PlaySegment.h"
 
 #include <cstdint>
 #include <functional>
@@ -64,6 +70,8 @@ private:
     // Parses a packed position into a disc frame, or returns an error code.
     ErrorCode frameOf(std::uint32_t packed, std::int64_t& frame) const;
     std::int64_t currentFrame() const;
+    // The segment that the CD stream carries now.
+    PlaySegment segment() const;
     std::int64_t heardFrame() const;
     // The disc frame heard last, once the output has been stopped with queued frames discarded.
     std::int64_t heardFrameAfterDiscard(std::uint64_t readIndex, std::uint64_t discarded) const;

@@ -43,6 +43,14 @@ namespace {
         std::filesystem::path directory = file.parent_path();
         return directory.empty() ? "." : directory;
     }
+
+    ReplaceFaultHook& faultHook()
+    {
+        static ReplaceFaultHook hook;
+        return hook;
+    }
+
+    int injectedFault(ReplaceStep step) { return faultHook() ? faultHook()(step) : 0; }
 }
 
 std::string replacementTarget(const std::string& path)
@@ -132,8 +140,13 @@ bool replaceFile(const std::string& path, std::string_view contents)
 {
     const std::string name = std::filesystem::path(replacementTarget(path)).filename().string();
     FileReplacement file(path, "." + name + ".tmp");
-    return file.create() == 0 && file.write(contents) == 0 && file.sync() == 0 && file.close() == 0
-        && file.rename() == 0;
+    return injectedFault(ReplaceStep::Create) == 0 && file.create() == 0
+        && injectedFault(ReplaceStep::Write) == 0 && file.write(contents) == 0
+        && injectedFault(ReplaceStep::Sync) == 0 && file.sync() == 0
+        && injectedFault(ReplaceStep::Close) == 0 && file.close() == 0
+        && injectedFault(ReplaceStep::Rename) == 0 && file.rename() == 0;
 }
+
+void setReplaceFaultHook(ReplaceFaultHook hook) { faultHook() = std::move(hook); }
 
 } // namespace platform

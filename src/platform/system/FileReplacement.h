@@ -52,4 +52,12 @@ std::string replacementTarget(const std::string& path);
 // The whole replacement in one call: true when path now holds contents.
 bool replaceFile(const std::string& path, std::string_view contents);
 
+// The steps of replaceFile, in their order.
+enum class ReplaceStep { Create, Write, Sync, Close, Rename };
+// For tests: consulted before each step of replaceFile; a nonzero answer (an errno) makes that
+// step fail with it, and a hook may also end the process there, as a kill would. Pass an empty
+// function to remove it.
+using ReplaceFaultHook = std::function<int(ReplaceStep step)>;
+void setReplaceFaultHook(ReplaceFaultHook hook);
+
 } // namespace platform

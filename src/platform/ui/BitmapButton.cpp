@@ -1,6 +1,7 @@
 // Face choice and the greyed look of disabled buttons.
 #include "platform/ui/BitmapButton.h"
 
+#include "platform/ui/ButtonFaces.h"
 #include "platform/ui/Window.h"
 
 #include <QMouseEvent>
@@ -9,9 +10,6 @@
 namespace platform {
 
 namespace {
-    constexpr int kUpFaceBase = 1000;
-    constexpr int kPressedFaceBase = 3000;
-    constexpr int kFocusedFaceBase = 5000;
     const QColor kFaceGrey(192, 192, 192);
 }
 
@@ -29,16 +27,12 @@ BitmapButton::BitmapButton(Window* owner, int id, const QRect& place, FaceProvid
 
 QImage BitmapButton::currentFace() const
 {
-    if (!isEnabled()) {
-        if (m_greyFace.isNull())
-            m_greyFace = greyedFace(m_faces(kUpFaceBase + m_id));
-        return m_greyFace;
-    }
-    if (isDown())
-        return m_faces(kPressedFaceBase + m_id);
-    if (hasFocus())
-        return m_faces(kFocusedFaceBase + m_id);
-    return m_faces(kUpFaceBase + m_id);
+    const QImage face = m_faces(faceId(m_id, faceState(*this)));
+    if (isEnabled())
+        return face;
+    if (m_greyFace.isNull())
+        m_greyFace = greyedFace(face);
+    return m_greyFace;
 }
 
 void BitmapButton::onLeftButtonDown(unsigned) { defaultLeftButtonDown(); }

@@ -3,6 +3,7 @@
 #include "platform/ui/DialogButton.h"
 
 #include "platform/ui/BitmapButton.h"
+#include "platform/ui/ButtonFaces.h"
 #include "platform/ui/PictureSource.h"
 
 #include <QPainter>
@@ -42,10 +43,7 @@ namespace {
 #include "faces/yes_33x21_pressed.xpm"
 #include "faces/yes_33x21_up.xpm"
 
-constexpr int kUpFaceBase = 1000;
-constexpr int kPressedFaceBase = 3000;
-constexpr int kFocusedFaceBase = 5000;
-constexpr int kFaceStates = 3;
+constexpr int kFaceStates = platform::kFaceIdBases.size();
 constexpr int kFaceSizes = 2;
 
 struct ToolkitFaces {
@@ -119,12 +117,10 @@ DialogButton::DialogButton(QWidget* parent, int id)
 
 QImage DialogButton::currentFace() const
 {
-    const int state = isDown() ? 1 : (hasFocus() ? 2 : 0);
-    QImage face = toolkitFace(m_id, state, size());
-    if (face.isNull()) {
-        constexpr std::array kBases { kUpFaceBase, kPressedFaceBase, kFocusedFaceBase };
-        face = programBitmap(kBases[state] + m_id);
-    }
+    const FaceState state = faceState(*this);
+    QImage face = toolkitFace(m_id, static_cast<int>(state), size());
+    if (face.isNull())
+        face = programBitmap(faceId(m_id, state));
     if (!isEnabled() && !face.isNull())
         return greyedFace(face);
     return face;

@@ -16,8 +16,6 @@ public:
     // The old selection call: from start up to end, where an end past the text (0x7FFF by
     // custom) means to its end; the cursor stays at the end of the selection.
     void selectRange(int start, int end);
-    // The text cut to at most maxChars characters, as reading into a fixed buffer did.
-    QString textCut(int maxChars) const { return text().left(maxChars); }
 
 private:
     int m_id;

@@ -24,7 +24,6 @@ public:
     int curSel() const { return selectedIndex(); }
     // The text of a line; empty for a bad index.
     QString text(int index) const;
-    bool isSorted() const { return m_sorted; }
 
 protected:
     explicit ItemList(bool sorted);

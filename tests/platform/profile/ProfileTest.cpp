@@ -2,6 +2,7 @@
 // byte, atomic replacement and the WIN.INI location.
 #include "platform/profile/Profile.h"
 #include "platform/system/FileLock.h"
+#include "platform/system/FileReplacement.h"
 
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -257,29 +257,37 @@ TEST_F(ProfileTest, FullDiskKeepsTheOldFile)
     EXPECT_EQ(entries(dir.path()), std::vector<std::string> { "QBREL.INI" });
 }
 
-// Writers killed at random moments of their writes: at most the one temporary file of the
-// fixed name is left (and the lock file of the writer killed holding it), and the next write
-// takes them over.
+// A writer killed before each step of its write: the file stays whole, at most the one
+// temporary file of the fixed name is left (and the lock file of the writer killed holding it),
+// and the next write takes them over.
 TEST_F(ProfileTest, KilledWritersLeaveNoPileOfTemporaryFiles)
 {
+    using platform::ReplaceStep;
     const std::string path = file();
-    const std::string big(64 * 1024, 'x');
-    std::mt19937 random(3);
-    for (int round = 0; round < 20; ++round) {
+    writeBytes(path, "[p]\na=7\n");
+    const std::string big(64 * 1024, '9');
+    for (ReplaceStep step : { ReplaceStep::Create, ReplaceStep::Write, ReplaceStep::Sync,
+             ReplaceStep::Close, ReplaceStep::Rename }) {
+        SCOPED_TRACE(static_cast<int>(step));
         const pid_t writer = ::fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
-            for (int i = 0;; ++i)
-                profile::writePrivateProfileString(
-                    "p", "a", (big + std::to_string(i)).c_str(), path);
+            platform::setReplaceFaultHook([step](ReplaceStep now) {
+                if (now == step)
+                    ::raise(SIGKILL);
+                return 0;
+            });
+            profile::writePrivateProfileString("p", "a", big.c_str(), path);
+            ::_exit(0);
         }
-        ::usleep(static_cast<useconds_t>(random() % 20000));
-        ::kill(writer, SIGKILL);
-        ::waitpid(writer, nullptr, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        EXPECT_EQ(readBytes(path), "[p]\na=7\n");
+        std::vector<std::string> left = entries(dir.path());
+        std::erase(left, "QBREL.INI.lock");
+        EXPECT_LE(left.size(), 2u);
     }
-    std::vector<std::string> left = entries(dir.path());
-    std::erase(left, "QBREL.INI.lock");
-    EXPECT_LE(left.size(), 2u);
     ASSERT_TRUE(profile::writePrivateProfileString("p", "a", "1", path));
     EXPECT_EQ(entries(dir.path()), std::vector<std::string> { "QBREL.INI" });
 }

@@ -1,10 +1,11 @@
 // The disc index: the record format byte for byte, lookups and rewrites of the engine, damaged
 // and hostile files, and a rewrite that fails at every one of its steps.
 #include "Fifo.h"
+#include "ScopedProgramDirectory.h"
 #include "TempDir.h"
 #include "TwoWriters.h"
 
-#include "discindex/DiscIndexFile.h"
+#include "engine/DiscIndexFile.h"
 #include "engine/DiscEngine.h"
 #include "platform/system/FileLock.h"
 #include "platform/system/Process.h"
@@ -41,7 +42,6 @@ class DiscIndexFileTest : public testing::Test {
 protected:
     DiscIndexFileTest()
     {
-        platform::setProgramDirectory(dir.path().string());
         platform::setMessageBoxScript([this](const platform::MessageBoxCall& call) {
             boxes.push_back(call);
             return platform::IDOK;
@@ -98,6 +98,7 @@ protected:
     }
 
     TempDir dir;
+    ScopedProgramDirectory programDirectory { dir.path().string() };
     DiscEngine engine;
     std::vector<platform::MessageBoxCall> boxes;
 };

@@ -1,5 +1,5 @@
 // Buffer refills and the fast skip of the disc index reader.
-#include "discindex/IndexReader.h"
+#include "engine/IndexReader.h"
 
 #include <cstring>
 

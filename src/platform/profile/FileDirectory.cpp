@@ -1,6 +1,6 @@
 // The choice is made afresh at each call: it costs one access check, and tests move the
 // program's directory between cases.
-#include "platform/system/FileDirectory.h"
+#include "platform/profile/FileDirectory.h"
 
 #include "platform/profile/Profile.h"
 #include "platform/system/Process.h"

@@ -3,7 +3,7 @@
 #include "PlayerFixture.h"
 
 #include "resources/Resources.h"
-#include "settings/ApplySetupOptions.h"
+#include "app/ApplySetupOptions.h"
 
 namespace {
 

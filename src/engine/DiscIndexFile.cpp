@@ -1,9 +1,9 @@
 // Reading and rewriting cdlist.idx: records of a disc id, a disc title, a track count and
 // track titles, each field ended by 0x00 and each record by 0x01; 0x1A ends the file.
-#include "discindex/DiscIndexFile.h"
+#include "engine/DiscIndexFile.h"
 
-#include "discindex/IndexReader.h"
-#include "discindex/IndexWriter.h"
+#include "engine/IndexReader.h"
+#include "engine/IndexWriter.h"
 #include "platform/system/FileDescriptor.h"
 #include "platform/system/FileLock.h"
 #include "platform/system/FileReplacement.h"

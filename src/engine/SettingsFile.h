@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-class DiscEngine;
-
 namespace settings {
 
 struct Key {
@@ -32,14 +30,15 @@ inline constexpr Key kOnlineLookup { "options", "onlinelookup" };
 
 inline constexpr int kSettingsVersion = 600;
 
-// Reads a key of the engine's settings file as an integer; defaultValue when missing.
-int readNumber(const DiscEngine& engine, Key key, int defaultValue);
+// Reads a key of the settings file at iniPath (the engine's iniPath) as an integer;
+// defaultValue when missing.
+int readNumber(const std::string& iniPath, Key key, int defaultValue);
 // A flag is set only when the key reads as exactly 1.
-bool readFlag(const DiscEngine& engine, Key key);
+bool readFlag(const std::string& iniPath, Key key);
 
 // Writes "1" or "0".
-void writeFlag(const DiscEngine& engine, Key key, bool value);
+void writeFlag(const std::string& iniPath, Key key, bool value);
 // Writes zeroPadText(value).
-void writeNumber(const DiscEngine& engine, Key key, std::int32_t value);
+void writeNumber(const std::string& iniPath, Key key, std::int32_t value);
 
 } // namespace settings

@@ -1,5 +1,5 @@
 // Titles as index bytes.
-#include "discindex/IndexTitle.h"
+#include "engine/IndexTitle.h"
 
 #include <QList>
 

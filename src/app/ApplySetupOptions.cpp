@@ -1,5 +1,5 @@
 // The steps after a Setup opened from the menus.
-#include "settings/ApplySetupOptions.h"
+#include "app/ApplySetupOptions.h"
 
 #include "app/PlayerWindow.h"
 #include "engine/DiscEngine.h"

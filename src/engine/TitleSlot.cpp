@@ -1,5 +1,5 @@
 // The one copy of text into a title slot.
-#include "discindex/TitleSlot.h"
+#include "engine/TitleSlot.h"
 
 #include <algorithm>
 

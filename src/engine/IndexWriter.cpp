@@ -1,5 +1,5 @@
 // Block writes of the disc index rewrite.
-#include "discindex/IndexWriter.h"
+#include "engine/IndexWriter.h"
 
 IndexWriter::IndexWriter(WriteFunction write)
     : write_(std::move(write))

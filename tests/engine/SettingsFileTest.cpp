@@ -1,12 +1,12 @@
 // QBREL.INI: loading the options into the engine, the version check, and the written forms
 // of flags and numbers.
+#include "ScopedProgramDirectory.h"
 #include "TempDir.h"
 #include "Unprivileged.h"
 
 #include "engine/DiscEngine.h"
 #include "platform/profile/Profile.h"
-#include "platform/system/Process.h"
-#include "settings/SettingsFile.h"
+#include "engine/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +49,6 @@ Options optionsOf(const DiscEngine& e)
 
 class SettingsFileTest : public testing::Test {
 protected:
-    SettingsFileTest() { platform::setProgramDirectory(dir.path().string()); }
-
     std::string iniPath() const { return (dir.path() / "QBREL.INI").string(); }
     void writeIni(const std::string& text) const
     {
@@ -65,6 +63,7 @@ protected:
     }
 
     TempDir dir;
+    ScopedProgramDirectory programDirectory { dir.path().string() };
 };
 
 TEST_F(SettingsFileTest, TheSettingsFileLiesInTheProgramDirectory)
@@ -200,12 +199,12 @@ TEST_F(SettingsFileTest, Version600IsLeftAlone)
 TEST_F(SettingsFileTest, WritersUseTheFileForms)
 {
     DiscEngine engine;
-    settings::writeFlag(engine, settings::kOnTop, true);
-    settings::writeFlag(engine, settings::kAutoStop, false);
-    settings::writeNumber(engine, settings::kIconGroup, 3);
-    settings::writeNumber(engine, settings::kAudioChannel, 12);
-    settings::writeNumber(engine, settings::kX1, -1);
-    settings::writeNumber(engine, settings::kVersion, 600);
+    settings::writeFlag(engine.iniPath, settings::kOnTop, true);
+    settings::writeFlag(engine.iniPath, settings::kAutoStop, false);
+    settings::writeNumber(engine.iniPath, settings::kIconGroup, 3);
+    settings::writeNumber(engine.iniPath, settings::kAudioChannel, 12);
+    settings::writeNumber(engine.iniPath, settings::kX1, -1);
+    settings::writeNumber(engine.iniPath, settings::kVersion, 600);
 
     auto value = [&](settings::Key key) {
         return profile::getPrivateProfileString(key.section, key.name, "?", iniPath());
@@ -217,10 +216,10 @@ TEST_F(SettingsFileTest, WritersUseTheFileForms)
     EXPECT_EQ(value(settings::kX1), "0-1");
     EXPECT_EQ(value(settings::kVersion), "600");
 
-    EXPECT_TRUE(settings::readFlag(engine, settings::kOnTop));
-    EXPECT_FALSE(settings::readFlag(engine, settings::kAutoStop));
-    EXPECT_EQ(settings::readNumber(engine, settings::kIconGroup, 0), 3);
-    EXPECT_EQ(settings::readNumber(engine, settings::kY2, 77), 77);
+    EXPECT_TRUE(settings::readFlag(engine.iniPath, settings::kOnTop));
+    EXPECT_FALSE(settings::readFlag(engine.iniPath, settings::kAutoStop));
+    EXPECT_EQ(settings::readNumber(engine.iniPath, settings::kIconGroup, 0), 3);
+    EXPECT_EQ(settings::readNumber(engine.iniPath, settings::kY2, 77), 77);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // Where the program's own files go: beside the program while it may write there, else in the
 // directory of WIN.INI, made when missing.
-#include "platform/system/FileDirectory.h"
+#include "platform/profile/FileDirectory.h"
+#include "ScopedEnv.h"
+#include "ScopedProgramDirectory.h"
 #include "TempDir.h"
-#include "platform/system/Process.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,24 +14,15 @@ namespace {
 
 class FileDirectoryTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        setenv("QUIBREL_WININI", (dir.path() / "config/quibrel/WIN.INI").c_str(), 1);
-    }
-    void TearDown() override
-    {
-        platform::setProgramDirectory(original);
-        unsetenv("QUIBREL_WININI");
-    }
     std::string configDir() const { return (dir.path() / "config/quibrel/").string(); }
 
     TempDir dir;
-    std::string original = platform::programDirectory();
+    ScopedEnv winIni { "QUIBREL_WININI", (dir.path() / "config/quibrel/WIN.INI").c_str() };
+    ScopedProgramDirectory programDirectory { dir.path().string() };
 };
 
 TEST_F(FileDirectoryTest, AWritableProgramDirectoryKeepsTheFiles)
 {
-    platform::setProgramDirectory(dir.path().string());
     EXPECT_EQ(platform::fileDirectory(), dir.path().string() + "/");
     EXPECT_FALSE(std::filesystem::exists(configDir()));
 }
@@ -39,7 +30,7 @@ TEST_F(FileDirectoryTest, AWritableProgramDirectoryKeepsTheFiles)
 TEST_F(FileDirectoryTest, AProgramDirectoryTheUserCannotWriteSendsThemBesideWinIni)
 {
     // A directory that is not there cannot be written by anyone, root included.
-    platform::setProgramDirectory((dir.path() / "installed").string());
+    programDirectory.set((dir.path() / "installed").string());
     EXPECT_EQ(platform::fileDirectory(), configDir());
     EXPECT_TRUE(std::filesystem::is_directory(configDir()));
 

@@ -3,8 +3,8 @@
 // message boxes; DiscEngine::lookupTitles and writeDiscRecord wrap it.
 #pragma once
 
-#include "discindex/IndexError.h"
-#include "discindex/TitleSlot.h"
+#include "engine/IndexError.h"
+#include "engine/TitleSlot.h"
 
 #include <cstdint>
 #include <functional>
