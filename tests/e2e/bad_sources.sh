@@ -7,7 +7,8 @@ source "$(dirname "$0")/common.bash"
 e2e_setup "$1"
 e2e_tools "$1"
 e2e_pulse # a sound server, so that the only lines are those of the sources
-printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
+# No online lookup: the unknown disc would add its own line.
+printf '[information]\nversion=600\n[options]\nonlinelookup=0\n' >"$E2E_DIR/QBREL.INI"
 images="$E2E_DIR/images"
 mkdir "$images"
 track='  TRACK 01 AUDIO
@@ -58,8 +59,10 @@ printf 'CD_DA\nTRACK AUDIO\nFILE "disc.bin" 0 00:02:00\nTRACK AUDIO\nFILE "disc.
 
 # QBREL.INI that cannot be read (a directory stands in for a file root could read): kept, and
 # one line says why nothing of this run will be saved.
+# The disc is known, so that neither the CD Index dialog nor a lookup has its say.
 rm "$E2E_DIR/QBREL.INI" && mkdir "$E2E_DIR/QBREL.INI"
-e2e_start QUIBREL_CDROM=demo
+e2e_index_image 2 2
+e2e_start QUIBREL_CDROM="$images/disc.toc"
 kill "$E2E_PID"
 e2e_wait_exit
 grep -qxF "quibrel: $E2E_DIR/QBREL.INI cannot be read (it is not a regular file): it is kept as it is, and this run's options and window places will not be saved" "$E2E_DIR/program.log" \

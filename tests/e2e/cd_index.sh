@@ -18,10 +18,7 @@ xdotool type --delay 20 "Nocturne"
 xdotool key Return
 e2e_shot "$E2E_DIR/typed.png"
 
-# The Save button: 189,3 dialog units in the system font (8 x 16 base units) is 378,6 in the
-# client area, which starts inside the 4-pixel modal frame under the 19-pixel caption bar.
-eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/D/')"
-xdotool mousemove $((DX + 4 + 378 + 33)) $((DY + 23 + 6 + 21)) click 1
+e2e_cd_index_save "$dialog"
 
 # The question: a second window named Quibrel; Enter answers Yes, its default button.
 question=""

@@ -133,6 +133,14 @@ e2e_focus() {
     fail "the window $1 did not take the focus"
 }
 
+# e2e_cd_index_save DIALOG: clicks the CD Index dialog's Save button. It stands at 189,3 dialog
+# units in the system font (8 x 16 base units), 378,6 in the client area, which starts inside
+# the 4-pixel modal frame under the 19-pixel caption bar.
+e2e_cd_index_save() {
+    eval "$(xdotool getwindowgeometry --shell "$1" | sed 's/^/D/')"
+    xdotool mousemove $((DX + 4 + 378 + 33)) $((DY + 23 + 6 + 21)) click 1
+}
+
 # e2e_wait_gone NAME: waits up to 5 s until no shown window's name matches.
 e2e_wait_gone() {
     for _ in $(seq 50); do

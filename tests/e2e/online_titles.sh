@@ -44,9 +44,8 @@ for _ in $(seq 100); do
 done
 [ -n "$changed" ] || fail "the dialog did not take the titles"
 
-# Save: the button at 189,3 dialog units, as in cd_index.sh; Enter answers Yes.
-eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/D/')"
-xdotool mousemove $((DX + 4 + 473 + 41)) $((DY + 23 + 6 + 21)) click 1
+# Save; Enter answers Yes.
+e2e_cd_index_save "$dialog"
 question=""
 for _ in $(seq 100); do
     for id in $(xdotool search --onlyvisible --name '^Quibrel$' 2>/dev/null); do
