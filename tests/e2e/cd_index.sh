@@ -21,23 +21,7 @@ e2e_shot "$E2E_DIR/typed.png"
 e2e_cd_index_save "$dialog"
 
 # The question: a second window named Quibrel; Enter answers Yes, its default button.
-question=""
-for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --name '^Quibrel$' 2>/dev/null); do
-        [ "$id" != "$E2E_WINDOW" ] && question=$id
-    done
-    [ -n "$question" ] && break
-    sleep 0.1
-done
-[ -n "$question" ] || fail "the update question did not appear"
-e2e_focus "$question"
-xdotool key Return
-
-for _ in $(seq 100); do
-    [ -f "$E2E_DIR/cdlist.idx" ] && break
-    sleep 0.1
-done
-[ -f "$E2E_DIR/cdlist.idx" ] || fail "cdlist.idx was not written"
+e2e_answer_yes
 record=$(tr '\0\001' '|#' <"$E2E_DIR/cdlist.idx")
 case "$record" in
 [0-9]*"|Night Music|10|Overture|Nocturne|Track 3|"*"|Track 10|#") ;;

@@ -17,6 +17,7 @@ e2e_cleanup() {
     [ -n "${DBUS_PID:-}" ] && kill "$DBUS_PID" 2>/dev/null || true
     [ -n "${OPENBOX_PID:-}" ] && kill "$OPENBOX_PID" 2>/dev/null || true
     [ -n "${WESTON_PID:-}" ] && kill "$WESTON_PID" 2>/dev/null || true
+    [ -n "${SERVICE_PID:-}" ] && kill "$SERVICE_PID" 2>/dev/null || true
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
     wait 2>/dev/null || true
     [ -n "${E2E_DIR:-}" ] && rm -rf "$E2E_DIR" 2>/dev/null || true
@@ -118,6 +119,45 @@ e2e_wait_window() {
     done
     [ -n "$window" ] || fail "no window '$title' appeared"
     echo "$window"
+}
+
+# e2e_wait_for SECONDS DESCRIPTION COMMAND...: runs the command every 0.1 s, its output unseen,
+# until it succeeds; fails with the description after SECONDS.
+e2e_wait_for() {
+    local tries=$(($1 * 10)) what=$2
+    shift 2
+    for _ in $(seq "$tries"); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "$what"
+}
+
+# e2e_answer_yes: the question a save asks (a second window named Quibrel) answered with Enter,
+# its default button Yes; then waits for cdlist.idx.
+e2e_answer_yes() {
+    local question="" id
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --name '^Quibrel$' 2>/dev/null); do
+            [ "$id" != "$E2E_WINDOW" ] && question=$id
+        done
+        [ -n "$question" ] && break
+        sleep 0.1
+    done
+    [ -n "$question" ] || fail "the update question did not appear"
+    e2e_focus "$question"
+    xdotool key Return
+    e2e_wait_for 10 "cdlist.idx was not written" test -f "$E2E_DIR/cdlist.idx"
+}
+
+# e2e_title_service GATE TITLE...: starts the local stand-in of the online title service, which
+# answers with those titles once the file GATE exists; sets SERVICE_URL.
+e2e_title_service() {
+    python3 "$(dirname "${BASH_SOURCE[0]}")/title_service.py" "$E2E_DIR/port" "$E2E_DIR/requests" \
+        --gate "$@" &
+    SERVICE_PID=$!
+    e2e_wait_for 10 "the stand-in service did not start" test -s "$E2E_DIR/port"
+    SERVICE_URL="http://127.0.0.1:$(cat "$E2E_DIR/port")/ws/2"
 }
 
 # e2e_focus WINDOW: waits up to 5 s until the window is shown and holds the keyboard focus, so
@@ -291,19 +331,19 @@ e2e_pipewire() {
     fi
     pipewire >>"$E2E_DIR/pipewire.log" 2>&1 &
     PIPEWIRE_PID=$!
-    e2e_wait_for "PipeWire's socket" test -S "$XDG_RUNTIME_DIR/pipewire-0"
+    e2e_wait_for 10 "PipeWire's socket did not come up (logs in $E2E_DIR)" test -S "$XDG_RUNTIME_DIR/pipewire-0"
     wireplumber >>"$E2E_DIR/wireplumber.log" 2>&1 &
     WIREPLUMBER_PID=$!
     pipewire-pulse >>"$E2E_DIR/pipewire-pulse.log" 2>&1 &
     PIPEWIRE_PULSE_PID=$!
     export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
-    e2e_wait_for "PipeWire's PulseAudio service" pactl info
-    e2e_wait_for "the clock's settings" pw-metadata -n settings 0 clock.force-rate 44100
-    e2e_wait_for "the forced clock" e2e_pipewire_says "pw-metadata -n settings" "clock.force-rate' value:'44100'"
+    e2e_wait_for 10 "PipeWire's PulseAudio service did not come up (logs in $E2E_DIR)" pactl info
+    e2e_wait_for 10 "the clock's settings did not come up (logs in $E2E_DIR)" pw-metadata -n settings 0 clock.force-rate 44100
+    e2e_wait_for 10 "the forced clock did not come up (logs in $E2E_DIR)" e2e_pipewire_says "pw-metadata -n settings" "clock.force-rate' value:'44100'"
     pactl load-module module-null-sink sink_name=quibrel_null rate=44100 format=s16le channels=2 >/dev/null \
         || fail "PipeWire refused the null sink"
-    e2e_wait_for "the null sink" e2e_pipewire_says "pactl list short sinks" quibrel_null
-    e2e_wait_for "the null sink as default (WirePlumber)" e2e_pipewire_default
+    e2e_wait_for 10 "the null sink did not come up (logs in $E2E_DIR)" e2e_pipewire_says "pactl list short sinks" quibrel_null
+    e2e_wait_for 10 "the null sink as default (WirePlumber) did not come up (logs in $E2E_DIR)" e2e_pipewire_default
 }
 
 # e2e_pipewire_default: makes the null sink the default; true once the server says it is.
@@ -316,17 +356,6 @@ e2e_pipewire_says() {
     local out
     out=$($1 2>/dev/null) || return 1
     grep -qF "$2" <<<"$out"
-}
-
-# e2e_wait_for WHAT COMMAND...: waits up to 10 s until the command succeeds.
-e2e_wait_for() {
-    local what=$1
-    shift
-    for _ in $(seq 100); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "$what did not come up (logs in $E2E_DIR)"
 }
 
 # e2e_pipewire_stop: ends PipeWire and its services and waits until they are gone.

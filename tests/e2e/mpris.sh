@@ -38,15 +38,6 @@ set_property() { # set_property PROPERTY TYPE:VALUE
     dbus-send --session --print-reply --dest=$name $path org.freedesktop.DBus.Properties.Set \
         "string:$player" "string:$1" "variant:$2" >/dev/null
 }
-wait_for() { # wait_for DESCRIPTION COMMAND...: until the command succeeds, at most 5 s
-    local what=$1
-    shift
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    fail "$what"
-}
 has() { get "$1" | grep -q "$2"; } # has PROPERTY TEXT
 status_is() { has PlaybackStatus "\"$1\""; }
 position() { get Position | grep -o 'int64 [0-9-]*' | cut -d' ' -f2; }
@@ -58,7 +49,7 @@ seeks_are() { [ "$(grep -c 'member=Seeked' "$E2E_DIR/signals.log")" -eq "$1" ]; 
 e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
 # The disc is unknown to the index: the CD Index dialog opens first, with the CD-Text titles.
 e2e_dismiss_cd_index
-wait_for "the player did not take its name on the bus" \
+e2e_wait_for 5 "the player did not take its name on the bus" \
     dbus-send --session --print-reply --dest=$name $path org.freedesktop.DBus.Peer.Ping
 get Identity org.mpris.MediaPlayer2 | grep -q '"Quibrel"' || fail "Identity is $(get Identity org.mpris.MediaPlayer2)"
 get DesktopEntry org.mpris.MediaPlayer2 | grep -q '"quibrel"' || fail "no desktop entry"
@@ -73,31 +64,31 @@ has Shuffle 'boolean false' || fail "Shuffle: $(get Shuffle)"
 heard_sound() { [ "$(tr -d '\0' <"$E2E_DIR/heard.raw" | wc -c)" -gt 10000 ]; }
 e2e_record "$E2E_DIR/heard.raw"
 call PlayPause
-wait_for "PlayPause did not play" status_is Playing
-wait_for "Playing was not announced" announced PlaybackStatus '"Playing"'
-wait_for "PlayPause made no sound" heard_sound
+e2e_wait_for 5 "PlayPause did not play" status_is Playing
+e2e_wait_for 5 "Playing was not announced" announced PlaybackStatus '"Playing"'
+e2e_wait_for 5 "PlayPause made no sound" heard_sound
 
 call Next
-wait_for "Next did not move to track 2" has Metadata '"Second Stop"'
-wait_for "the new track was not announced" announced Metadata '"Second Stop"'
+e2e_wait_for 5 "Next did not move to track 2" has Metadata '"Second Stop"'
+e2e_wait_for 5 "the new track was not announced" announced Metadata '"Second Stop"'
 call Pause
-wait_for "Pause did not pause" status_is Paused
+e2e_wait_for 5 "Pause did not pause" status_is Paused
 
 # Positions are whole frames of 1/75 s.
 position_is() { [ "$(position)" -eq "$1" ]; }
 call SetPosition objpath:/org/quibrel/Track/2 int64:2500000
-wait_for "SetPosition did not go to 2.49 s" position_is 2493333
-wait_for "no Seeked signal" seeks_are 1
+e2e_wait_for 5 "SetPosition did not go to 2.49 s" position_is 2493333
+e2e_wait_for 5 "no Seeked signal" seeks_are 1
 call Seek int64:-1000000
-wait_for "Seek did not go to 1.48 s" position_is 1480000
-wait_for "no second Seeked signal" seeks_are 2
+e2e_wait_for 5 "Seek did not go to 1.48 s" position_is 1480000
+e2e_wait_for 5 "no second Seeked signal" seeks_are 2
 status_is Paused || fail "a seek changed the state: $(get PlaybackStatus)"
 # Offsets at the ends of the range saturate: back to the start, or past the end, which is Next.
 call Seek int64:-9223372036854775808
-wait_for "Seek to the lowest offset did not go to the start" position_is 0
-wait_for "no third Seeked signal" seeks_are 3
+e2e_wait_for 5 "Seek to the lowest offset did not go to the start" position_is 0
+e2e_wait_for 5 "no third Seeked signal" seeks_are 3
 call Seek int64:9223372036854775807
-wait_for "Seek to the highest offset did not go on to track 3" has Metadata '/org/quibrel/Track/3'
+e2e_wait_for 5 "Seek to the highest offset did not go on to track 3" has Metadata '/org/quibrel/Track/3'
 
 # Writes the player cannot take are refused with their error and change nothing.
 while read -r error property value; do
@@ -115,13 +106,13 @@ has LoopStatus '"None"' || fail "a refused write changed LoopStatus: $(get LoopS
 has Volume 'double 1$' || fail "a refused write changed Volume: $(get Volume)"
 
 set_property LoopStatus string:Playlist
-wait_for "LoopStatus did not switch" has LoopStatus '"Playlist"'
-wait_for "LoopStatus was not announced" announced LoopStatus '"Playlist"'
+e2e_wait_for 5 "LoopStatus did not switch" has LoopStatus '"Playlist"'
+e2e_wait_for 5 "LoopStatus was not announced" announced LoopStatus '"Playlist"'
 call Stop
-wait_for "Stop did not stop" status_is Stopped
+e2e_wait_for 5 "Stop did not stop" status_is Stopped
 set_property Shuffle boolean:true
-wait_for "Shuffle did not switch" has Shuffle 'boolean true'
-wait_for "Shuffle was not announced" announced Shuffle 'boolean true'
+e2e_wait_for 5 "Shuffle did not switch" has Shuffle 'boolean true'
+e2e_wait_for 5 "Shuffle was not announced" announced Shuffle 'boolean true'
 seeks_are 3 || fail "Seeked without a seek"
 
 dbus-send --session --print-reply --dest=$name $path org.mpris.MediaPlayer2.Quit >/dev/null

@@ -49,20 +49,11 @@ mpris() { # mpris PROPERTY: a Player property as dbus-send prints it
     dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.quibrel /org/mpris/MediaPlayer2 \
         org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player "string:$1" 2>/dev/null
 }
-wait_for() { # wait_for DESCRIPTION COMMAND...: until the command succeeds, at most 10 s
-    local what=$1
-    shift
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    fail "$what"
-}
 shown() { xprop -id "$E2E_WINDOW" WM_STATE | grep -q 'window state: Normal'; }
 iconic() { xprop -id "$E2E_WINDOW" WM_STATE | grep -q 'window state: Iconic'; }
 minimise() { # through the window manager, as its minimise button does
     xdotool windowminimize "$E2E_WINDOW"
-    wait_for "the window manager did not minimise the player" iconic
+    e2e_wait_for 10 "the window manager did not minimise the player" iconic
 }
 
 e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
@@ -70,7 +61,7 @@ first=$E2E_PID
 # The toolkit's own helper windows carry the name too; the window manager shows only the player's.
 E2E_WINDOW=$(e2e_wait_window '^Quibrel$' --onlyvisible)
 answers() { mpris PlaybackStatus >/dev/null; }
-wait_for "the player did not answer on the bus" answers
+e2e_wait_for 10 "the player did not answer on the bus" answers
 mpris Metadata | grep -q 'int64 6000000' || fail "the first disc is not playing: $(mpris Metadata)"
 minimise
 
@@ -81,15 +72,15 @@ status=0
 [ "$status" -eq 0 ] || fail "the second launch ended with $status: $(cat "$E2E_DIR/second.log")"
 [ ! -s "$E2E_DIR/second.log" ] || fail "the second launch spoke: $(cat "$E2E_DIR/second.log")"
 kill -0 "$first" || fail "the first player ended"
-wait_for "the minimised player did not come back" shown
-wait_for "the player did not switch to the second disc" bash -c "[ \"\$(grep -i '^source=' '$E2E_DIR/QBREL.INI' | tr -d '\r')\" = 'source=$E2E_DIR/second/disc.cue' ]"
-wait_for "the second disc does not play" bash -c "$(declare -f mpris); mpris PlaybackStatus | grep -q Playing && mpris Metadata | grep -q 'int64 4000000'"
+e2e_wait_for 10 "the minimised player did not come back" shown
+e2e_wait_for 10 "the player did not switch to the second disc" bash -c "[ \"\$(grep -i '^source=' '$E2E_DIR/QBREL.INI' | tr -d '\r')\" = 'source=$E2E_DIR/second/disc.cue' ]"
+e2e_wait_for 10 "the second disc does not play" bash -c "$(declare -f mpris); mpris PlaybackStatus | grep -q Playing && mpris Metadata | grep -q 'int64 4000000'"
 [ "$(xdotool search --onlyvisible --name '^Quibrel$' | wc -l)" -eq 1 ] || fail "a second player window appeared"
 
 # A launch without a disc only brings the window to the front.
 minimise
 timeout 20 "$program" || fail "a launch without a disc did not end with 0"
-wait_for "the player did not come back for a bare launch" shown
+e2e_wait_for 10 "the player did not come back for a bare launch" shown
 mpris Metadata | grep -q 'int64 4000000' || fail "a bare launch changed the disc"
 kill "$E2E_PID"
 e2e_wait_exit

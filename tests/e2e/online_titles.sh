@@ -8,24 +8,11 @@ e2e_tools "$1"
 printf '[information]\nversion=600\n' >"$E2E_DIR/QBREL.INI"
 "$DISC_IMAGE" make "$E2E_DIR" 3 2
 
-python3 "$(dirname "$0")/title_service.py" "$E2E_DIR/port" "$E2E_DIR/requests" \
-    --gate "$E2E_DIR/gate" First Second Third &
-SERVICE_PID=$!
-trap 'kill "$SERVICE_PID" 2>/dev/null || true; e2e_cleanup' EXIT
-for _ in $(seq 100); do
-    [ -s "$E2E_DIR/port" ] && break
-    sleep 0.1
-done
-[ -s "$E2E_DIR/port" ] || fail "the stand-in service did not start"
-
-e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue" QUIBREL_MUSICBRAINZ_URL="http://127.0.0.1:$(cat "$E2E_DIR/port")/ws/2"
+e2e_title_service "$E2E_DIR/gate" First Second Third
+e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue" QUIBREL_MUSICBRAINZ_URL="$SERVICE_URL"
 dialog=$(e2e_wait_window '^CD Index$')
 # The dialog is open while the service still holds its answer.
-for _ in $(seq 100); do
-    [ -s "$E2E_DIR/requests" ] && break
-    sleep 0.1
-done
-[ -s "$E2E_DIR/requests" ] || fail "the service was not asked"
+e2e_wait_for 10 "the service was not asked" test -s "$E2E_DIR/requests"
 e2e_focus "$dialog"
 # Painted: two looks in a row agree.
 import -window "$dialog" "$E2E_DIR/before.png"
@@ -46,22 +33,7 @@ done
 
 # Save; Enter answers Yes.
 e2e_cd_index_save "$dialog"
-question=""
-for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --name '^Quibrel$' 2>/dev/null); do
-        [ "$id" != "$E2E_WINDOW" ] && question=$id
-    done
-    [ -n "$question" ] && break
-    sleep 0.1
-done
-[ -n "$question" ] || fail "the update question did not appear"
-e2e_focus "$question"
-xdotool key Return
-for _ in $(seq 100); do
-    [ -f "$E2E_DIR/cdlist.idx" ] && break
-    sleep 0.1
-done
-[ -f "$E2E_DIR/cdlist.idx" ] || fail "cdlist.idx was not written"
+e2e_answer_yes
 record=$(tr '\0\001' '|#' <"$E2E_DIR/cdlist.idx")
 [ "$record" = "6|Artist - Album|3|First|Second|Third|#" ] || fail "unexpected record: $record"
 

@@ -32,15 +32,8 @@ xdotool key --clearmodifiers alt+F4
 e2e_wait_exit
 
 # A service that never answers: the dialog does not wait for it.
-python3 "$(dirname "$0")/title_service.py" "$E2E_DIR/port" "$E2E_DIR/requests" \
-    --gate "$E2E_DIR/never" First Second Third &
-SERVICE_PID=$!
-trap 'kill "$SERVICE_PID" 2>/dev/null || true; e2e_cleanup' EXIT
-for _ in $(seq 100); do
-    [ -s "$E2E_DIR/port" ] && break
-    sleep 0.1
-done
-e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue" QUIBREL_MUSICBRAINZ_URL="http://127.0.0.1:$(cat "$E2E_DIR/port")/ws/2"
+e2e_title_service "$E2E_DIR/never" First Second Third
+e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue" QUIBREL_MUSICBRAINZ_URL="$SERVICE_URL"
 only_dialog
 [ -s "$E2E_DIR/requests" ] || fail "the service was not asked"
 e2e_focus "$E2E_WINDOW"
@@ -50,7 +43,7 @@ e2e_wait_exit
 # Switched off: nothing is asked.
 printf '[information]\nversion=600\n[options]\nonlinelookup=0\n' >"$E2E_DIR/QBREL.INI"
 : >"$E2E_DIR/requests"
-e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue" QUIBREL_MUSICBRAINZ_URL="http://127.0.0.1:$(cat "$E2E_DIR/port")/ws/2"
+e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue" QUIBREL_MUSICBRAINZ_URL="$SERVICE_URL"
 only_dialog
 e2e_focus "$E2E_WINDOW"
 xdotool key --clearmodifiers alt+F4

@@ -28,7 +28,7 @@ e2e_shot "$E2E_DIR/before.png"
 e2e_client_crop "$E2E_DIR/before.png" "$panel" "$E2E_DIR/panel-before.png"
 
 e2e_server
-e2e_wait_for "the program's connection to the server" e2e_pipewire_says "pactl list clients" '"Quibrel"'
+e2e_wait_for 10 "the program's connection to the server did not come up (logs in $E2E_DIR)" e2e_pipewire_says "pactl list clients" '"Quibrel"'
 e2e_record "$E2E_DIR/heard.raw"
 e2e_wait_recording "$E2E_DIR/heard.raw"
 e2e_click 0
