@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int trackCount = 1 + data[0] % 99; // the disc's count steers which medium is taken
     online::WebAnswer answer;
     answer.status = 200;
-    answer.body = QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    answer.body
+        = QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
     const OnlineAnswer read = readOnlineAnswer(answer, "xUp1F2NkfP8s8jaeFn_Av3jNEI4-", trackCount);
     if (!read.found)
         return 0;
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return true;
     };
-    if (!holdable(read.titles.disc) || read.titles.tracks.size() != static_cast<std::size_t>(trackCount))
+    if (!holdable(read.titles.disc)
+        || read.titles.tracks.size() != static_cast<std::size_t>(trackCount))
         std::abort();
     for (const std::string& title : read.titles.tracks) {
         if (!holdable(title))

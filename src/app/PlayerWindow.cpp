@@ -8,20 +8,20 @@
 #include "app/VolumeStepButton.h"
 #include "app/WindowMenu.h"
 #include "discindex/DiscIndexDialog.h"
-#include "engine/OnlineLookup.h"
 #include "engine/DiscEngine.h"
+#include "engine/OnlineLookup.h"
+#include "engine/SettingsFile.h"
 #include "platform/mci/Mci.h"
 #include "platform/ui/BitmapButton.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/SystemMetrics.h"
-#include "playback/TransportCommands.h"
-#include "resources/Resources.h"
 #include "playback/DiscInfoDialog.h"
 #include "playback/JumpCommand.h"
 #include "playback/JumpDialog.h"
-#include "engine/SettingsFile.h"
+#include "playback/TransportCommands.h"
+#include "resources/Resources.h"
 #include "settings/SetupDialog.h"
 #include "settings/VolumeDialog.h"
 
@@ -33,9 +33,9 @@ using namespace platform;
 namespace {
 
 // The buttons are made in the order that the Tab key visits them.
-constexpr std::array kButtonCreationOrder { kPauseButton, kPlayButton, kStopButton,
-    kPreviousButton, kNextButton, kEjectButton, kRewindButton, kForwardButton, kShuffleButton,
-    kProgramButton, kRepeatButton, kVolumeDownButton, kVolumeUpButton };
+constexpr std::array kButtonCreationOrder { kPauseButton, kPlayButton, kStopButton, kPreviousButton,
+    kNextButton, kEjectButton, kRewindButton, kForwardButton, kShuffleButton, kProgramButton,
+    kRepeatButton, kVolumeDownButton, kVolumeUpButton };
 
 constexpr std::uint32_t kFullSizeCreationStyle
     = WS_CLIPSIBLINGS | WS_DLGFRAME | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -57,7 +57,6 @@ constexpr std::array<const char*, 14> layoutTexts {
     "[P]",
     "[R]",
 };
-
 
 // What a screen reader calls each button, by id less kButtonIdBase.
 constexpr std::array<const char*, 14> kButtonNames { "", "Pause", "Play", "Stop", "Previous track",

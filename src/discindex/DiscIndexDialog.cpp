@@ -2,8 +2,8 @@
 // Latin-1, or one that would end a field, record or the index file, is kept as "?".
 #include "discindex/DiscIndexDialog.h"
 
-#include "engine/IndexTitle.h"
 #include "engine/DiscEngine.h"
+#include "engine/IndexTitle.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/ListBox.h"
@@ -77,7 +77,8 @@ void DiscIndexDialog::takeEngineTitles()
         return;
     }
     // The entries hold what the dialog put into each field, until the user saves.
-    auto untouched = [&](const QString& shown, int i) { return shown == fromLatin1(entries[i].data()); };
+    auto untouched
+        = [&](const QString& shown, int i) { return shown == fromLatin1(entries[i].data()); };
     if (untouched(edit(kDiscTitle)->text(), 0)) {
         copyEntry(entries[0], engine.titles[0].data());
         setItemText(kDiscTitle, fromLatin1(entries[0].data()));

@@ -1,6 +1,6 @@
 // The engine's two operations on the disc index, over the files in fileDir().
-#include "engine/DiscIndexFile.h"
 #include "engine/DiscEngine.h"
+#include "engine/DiscIndexFile.h"
 #include "engine/DiscTextTitles.h"
 #include "engine/OnlineLookup.h"
 #include "platform/ui/MessageBox.h"

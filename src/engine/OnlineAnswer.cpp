@@ -38,7 +38,8 @@ bool holdsDisc(const QJsonObject& medium, const QString& id)
 int trackCountOf(const QJsonObject& medium)
 {
     const QJsonValue count = medium.value("track-count");
-    return count.isDouble() ? count.toInt(-1) : static_cast<int>(medium.value("tracks").toArray().size());
+    return count.isDouble() ? count.toInt(-1)
+                            : static_cast<int>(medium.value("tracks").toArray().size());
 }
 
 OnlineTitles titlesOf(const QJsonObject& release, const QJsonObject& medium, int trackCount)
@@ -89,7 +90,8 @@ OnlineAnswer readOnlineAnswer(
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return without("the answer is not a JSON object");
 
-    const QString id = QString::fromUtf8(discIdentity.data(), static_cast<qsizetype>(discIdentity.size()));
+    const QString id
+        = QString::fromUtf8(discIdentity.data(), static_cast<qsizetype>(discIdentity.size()));
     bool held = false;
     for (const QJsonValue releaseValue : document.object().value("releases").toArray()) {
         const QJsonObject release = releaseValue.toObject();
@@ -106,5 +108,6 @@ OnlineAnswer readOnlineAnswer(
             return found;
         }
     }
-    return without(held ? "no release has as many tracks as the disc" : "no release holds the disc");
+    return without(
+        held ? "no release has as many tracks as the disc" : "no release holds the disc");
 }

@@ -18,7 +18,8 @@ constexpr const char* kProjectAddress = "https://quibrel.invalid/";
 
 std::string serviceUrl()
 {
-    std::string base = platform::environmentValue("QUIBREL_MUSICBRAINZ_URL").value_or(kDefaultServiceUrl);
+    std::string base
+        = platform::environmentValue("QUIBREL_MUSICBRAINZ_URL").value_or(kDefaultServiceUrl);
     while (!base.empty() && base.back() == '/')
         base.pop_back();
     return base;

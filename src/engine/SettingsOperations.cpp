@@ -1,9 +1,9 @@
 // The engine's two operations on the settings file: loading the options at start and bringing
 // the file to the current version.
 #include "engine/DiscEngine.h"
+#include "engine/SettingsFile.h"
 #include "platform/profile/AtomicFile.h"
 #include "platform/profile/Profile.h"
-#include "engine/SettingsFile.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -13,8 +13,8 @@ namespace {
 std::uint32_t lengthQuery(
     const DiscEngine& engine, platform::WindowHandle callback, std::uint32_t flags, int track)
 {
-    return deviceStatus(
-        engine.deviceId, callback, flags, mci::MCI_STATUS_LENGTH, static_cast<std::uint32_t>(track));
+    return deviceStatus(engine.deviceId, callback, flags, mci::MCI_STATUS_LENGTH,
+        static_cast<std::uint32_t>(track));
 }
 
 template <std::size_t N> std::string textOf(const std::array<const char*, N>& texts, unsigned index)

@@ -4,8 +4,8 @@
 #include "engine/DiscEngine.h"
 #include "platform/profile/Profile.h"
 #include "platform/profile/WriteProblem.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/system/ProgramStart.h"
+#include "platform/ui/MessageBox.h"
 
 #include <algorithm>
 #include <array>

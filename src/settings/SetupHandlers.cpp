@@ -2,10 +2,10 @@
 #include "settings/SetupHandlers.h"
 
 #include "engine/DiscEngine.h"
+#include "engine/SettingsFile.h"
 #include "platform/ui/MessageBox.h"
 #include "settings/DialogControls.h"
 #include "settings/SetEventSounds.h"
-#include "engine/SettingsFile.h"
 
 namespace {
 // Group 0 turns through four frames, the others alternate between two.

@@ -2,10 +2,10 @@
 #include "settings/VolumeTestHandlers.h"
 
 #include "engine/DiscEngine.h"
+#include "engine/SettingsFile.h"
 #include "platform/audio/Aux.h"
 #include "platform/ui/MessageBox.h"
 #include "settings/DialogControls.h"
-#include "engine/SettingsFile.h"
 
 const std::array<const char*, 5> kVolumeTestPages {
     "  This will allow you to test your sound card, to see whether or not it is compatible with "

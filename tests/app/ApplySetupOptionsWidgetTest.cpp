@@ -2,8 +2,8 @@
 #include "FakeAuxOutput.h"
 #include "PlayerFixture.h"
 
-#include "resources/Resources.h"
 #include "app/ApplySetupOptions.h"
+#include "resources/Resources.h"
 
 namespace {
 

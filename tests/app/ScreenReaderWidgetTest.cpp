@@ -40,8 +40,8 @@ std::vector<Found> walk(QWidget* top)
 
 bool has(const std::vector<Found>& found, const QString& name, QAccessible::Role role)
 {
-    return std::any_of(
-        found.begin(), found.end(), [&](const Found& f) { return f.name == name && f.role == role; });
+    return std::any_of(found.begin(), found.end(),
+        [&](const Found& f) { return f.name == name && f.role == role; });
 }
 
 class ScreenReader : public PlayerFixture { };
@@ -88,7 +88,8 @@ TEST_F(ScreenReader, EveryControlOfTheSetupDialogHasANameAndRole)
     for (const auto& [role, count] : expected)
         EXPECT_GE(counted[role], count) << role;
     for (const char* name : { "OK", "Cancel", "Help", "Always On Top" })
-        EXPECT_TRUE(has(found, name, QAccessible::Button) || has(found, name, QAccessible::CheckBox))
+        EXPECT_TRUE(
+            has(found, name, QAccessible::Button) || has(found, name, QAccessible::CheckBox))
             << name;
 }
 

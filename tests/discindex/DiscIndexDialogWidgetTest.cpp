@@ -4,8 +4,8 @@
 #include "discindex/DiscIndexDialog.h"
 
 #include "PlayerFixture.h"
-#include "engine/DiscIndexFile.h"
 #include "ScopedProgramDirectory.h"
+#include "engine/DiscIndexFile.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/ListBox.h"
 
@@ -132,8 +132,8 @@ TEST_F(DiscIndexDialogTest, TitlesThatComeWhileOpenFillOnlyWhatTheUserLeftAlone)
     found();
     dialog->takeEngineTitles();
     EXPECT_EQ(dialog->itemText(101), "Artist - Album");
-    EXPECT_EQ(lines(*dialog),
-        (std::vector<QString> { "01  Mine", "02  Found Two", "03  Found Three" }));
+    EXPECT_EQ(
+        lines(*dialog), (std::vector<QString> { "01  Mine", "02  Found Two", "03  Found Three" }));
     EXPECT_EQ(dialog->listBox(103)->curSel(), 1);
     EXPECT_EQ(dialog->itemText(102), "Typing");
 
@@ -148,7 +148,9 @@ TEST_F(DiscIndexDialogTest, TitlesThatComeWhileOpenFillOnlyWhatTheUserLeftAlone)
 
     // Saved, they are what the index holds.
     dialog->clickItem(200);
-    EXPECT_EQ(index().substr(5), "My Album\0" "3\0Found One\0Found Two\0Found Three\0\1"s);
+    EXPECT_EQ(index().substr(5),
+        "My Album\0"
+        "3\0Found One\0Found Two\0Found Three\0\1"s);
 }
 
 TEST_F(DiscIndexDialogTest, ChoosingAnotherLineDropsATitleNotEntered)

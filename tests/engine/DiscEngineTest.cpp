@@ -1,10 +1,10 @@
 // The engine's construction and the utilities the whole program uses.
 #include "ScopedEnv.h"
 
-#include "engine/DiscEngine.h"
-#include "TempDir.h"
-#include "engine/Random.h"
 #include "ScopedProgramDirectory.h"
+#include "TempDir.h"
+#include "engine/DiscEngine.h"
+#include "engine/Random.h"
 
 #include <cstdlib>
 #include <deque>

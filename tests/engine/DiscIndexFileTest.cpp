@@ -5,8 +5,8 @@
 #include "TempDir.h"
 #include "TwoWriters.h"
 
-#include "engine/DiscIndexFile.h"
 #include "engine/DiscEngine.h"
+#include "engine/DiscIndexFile.h"
 #include "platform/system/FileLock.h"
 #include "platform/system/Process.h"
 #include "platform/ui/MessageBox.h"

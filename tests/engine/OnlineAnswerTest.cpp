@@ -27,7 +27,8 @@ std::string medium(int position, const std::string& discId, const std::vector<st
     std::string tracks;
     for (std::size_t i = 0; i < titles.size(); ++i)
         tracks += (i ? "," : "") + track(int(i) + 1, titles[i]);
-    return R"({"position":)" + std::to_string(position) + R"(,"title":"","format":"CD","track-offset":0,"track-count":)"
+    return R"({"position":)" + std::to_string(position)
+        + R"(,"title":"","format":"CD","track-offset":0,"track-count":)"
         + std::to_string(titles.size()) + R"(,"discs":[{"id":")" + discId
         + R"(","sectors":303602,"offset-count":)" + std::to_string(titles.size())
         + R"(,"offsets":[150]}],"tracks":[)" + tracks + "]}";
@@ -35,8 +36,8 @@ std::string medium(int position, const std::string& discId, const std::vector<st
 
 std::string release(const std::string& title, const std::string& credits, const std::string& media)
 {
-    return R"({"id":"rel","title":")" + title + R"(","status":"Official","artist-credit":[)" + credits
-        + R"(],"media":[)" + media + "]}";
+    return R"({"id":"rel","title":")" + title + R"(","status":"Official","artist-credit":[)"
+        + credits + R"(],"media":[)" + media + "]}";
 }
 
 std::string credit(const std::string& name, const std::string& join = "")
@@ -50,8 +51,9 @@ std::string answer(const std::vector<std::string>& releases)
     std::string all;
     for (std::size_t i = 0; i < releases.size(); ++i)
         all += (i ? "," : "") + releases[i];
-    return std::string(R"({"id":")") + kDisc + R"(","sectors":303602,"offset-count":3,"offsets":[150,9700,25887],"releases":[)"
-        + all + "]}";
+    return std::string(R"({"id":")") + kDisc
+        + R"(","sectors":303602,"offset-count":3,"offsets":[150,9700,25887],"releases":[)" + all
+        + "]}";
 }
 
 struct Case {
@@ -65,8 +67,8 @@ struct Case {
 
 TEST(OnlineAnswer, RecordedAnswers)
 {
-    const std::string one = answer({ release("Album", credit("Artist"),
-        medium(1, kDisc, { "One", "Two", "Three" })) });
+    const std::string one = answer(
+        { release("Album", credit("Artist"), medium(1, kDisc, { "One", "Two", "Three" })) });
     const std::string wide = "\xE6\x9D\xB1\xE4\xBA\xAC Mot\xC3\xB6rhead \xE2\x82\xAC";
     const std::string longTitle(45, 'x');
     const Case cases[] = {
@@ -77,7 +79,8 @@ TEST(OnlineAnswer, RecordedAnswers)
             true, "A & B - Duets", { "x", "y", "z" } },
         { "the second disc of a release", 200,
             answer({ release("Box", credit("Artist"),
-                medium(1, kOther, { "a1", "a2", "a3" }) + "," + medium(2, kDisc, { "b1", "b2", "b3" })) }),
+                medium(1, kOther, { "a1", "a2", "a3" }) + ","
+                    + medium(2, kDisc, { "b1", "b2", "b3" })) }),
             true, "Artist - Box", { "b1", "b2", "b3" } },
         { "two releases: the first with as many tracks", 200,
             answer({ release("Short", credit("Artist"), medium(1, kDisc, { "s1", "s2" })),
@@ -89,22 +92,28 @@ TEST(OnlineAnswer, RecordedAnswers)
             false, {}, {} },
         { "no release", 200, answer({}), false, {}, {} },
         { "a stub without releases", 200,
-            R"({"id":"x","title":"Stub","artist":"Someone","track-count":3,"tracks":[]})", false, {}, {} },
-        { "404", 404, R"({"error":"Not Found","help":"For usage, please see: https://musicbrainz.org/development/mmd"})",
+            R"({"id":"x","title":"Stub","artist":"Someone","track-count":3,"tracks":[]})", false,
+            {}, {} },
+        { "404", 404,
+            R"({"error":"Not Found","help":"For usage, please see: https://musicbrainz.org/development/mmd"})",
             false, {}, {} },
-        { "503", 503, R"({"error":"Your requests are exceeding the allowable rate limit."})", false, {}, {} },
+        { "503", 503, R"({"error":"Your requests are exceeding the allowable rate limit."})", false,
+            {}, {} },
         { "no answer", 0, "", false, {}, {} },
         { "truncated", 200, one.substr(0, one.size() / 2), false, {}, {} },
         { "not an object", 200, "[1,2,3]", false, {}, {} },
         { "releases of the wrong type", 200, R"({"releases":"none"})", false, {}, {} },
         { "members of the wrong types", 200,
-            std::string(R"({"releases":[{"title":7,"artist-credit":{"name":"x"},"media":[{"track-count":3,"discs":[{"id":")")
-                + kDisc + R"("}],"tracks":[{"position":"1","title":5},{"position":2,"title":["T"]},{"position":3,"title":"Fine"},7]}]}]})",
+            std::string(
+                R"({"releases":[{"title":7,"artist-credit":{"name":"x"},"media":[{"track-count":3,"discs":[{"id":")")
+                + kDisc
+                + R"("}],"tracks":[{"position":"1","title":5},{"position":2,"title":["T"]},{"position":3,"title":"Fine"},7]}]}]})",
             true, "", { "", "", "Fine" } },
         { "titles beyond Latin-1 and 39 characters", 200,
             answer({ release(wide, credit("Artist"),
                 medium(1, kDisc, { wide, longTitle, "Bad\\u001aByte\\u0001" })) }),
-            true, "Artist - ?? Mot\xF6rhead ?", { "?? Mot\xF6rhead ?", std::string(39, 'x'), "Bad?Byte?" } },
+            true, "Artist - ?? Mot\xF6rhead ?",
+            { "?? Mot\xF6rhead ?", std::string(39, 'x'), "Bad?Byte?" } },
     };
     for (const Case& c : cases) {
         online::WebAnswer web;

@@ -5,8 +5,8 @@
 #include "Unprivileged.h"
 
 #include "engine/DiscEngine.h"
-#include "platform/profile/Profile.h"
 #include "engine/SettingsFile.h"
+#include "platform/profile/Profile.h"
 
 #include <gtest/gtest.h>
 

@@ -89,7 +89,8 @@ TEST_F(SoundApplet, CancelWritesNothingAndNoneClearsTheFile)
 
 TEST_F(SoundApplet, AFailedSaveSaysWhyAndKeepsTheDialogOpen)
 {
-    std::ofstream(path(), std::ios::binary) << "[sounds]\nquibrelplay=/q/lazer.wav, Quibrel : Play\n";
+    std::ofstream(path(), std::ios::binary)
+        << "[sounds]\nquibrelplay=/q/lazer.wav, Quibrel : Play\n";
     std::vector<platform::MessageBoxCall> boxes;
     platform::setMessageBoxScript([&](const platform::MessageBoxCall& call) {
         boxes.push_back(call);
@@ -121,8 +122,9 @@ TEST_F(SoundApplet, TheEmptyAppletsHintFitsAndTheFocusStartsAtTheList)
     SoundAppletDialog applet;
     applet.create();
     const QWidget* hint = applet.control(kFileText);
-    const QRect needed = QFontMetrics(hint->font()).boundingRect(
-        QRect(0, 0, hint->width(), 10000), Qt::TextWordWrap, applet.itemText(kFileText));
+    const QRect needed = QFontMetrics(hint->font())
+                             .boundingRect(QRect(0, 0, hint->width(), 10000), Qt::TextWordWrap,
+                                 applet.itemText(kFileText));
     EXPECT_LE(needed.height(), hint->height()) << applet.itemText(kFileText).toStdString();
     applet.show();
     applet.activateWindow();

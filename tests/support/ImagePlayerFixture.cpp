@@ -10,10 +10,7 @@ namespace {
 constexpr int kSectorsPerTrack = cdrom::kSectorsPerSecond;
 }
 
-ImagePlayerFixture::ImagePlayerFixture()
-{
-    renewDevice();
-}
+ImagePlayerFixture::ImagePlayerFixture() { renewDevice(); }
 
 void ImagePlayerFixture::renewDevice()
 {

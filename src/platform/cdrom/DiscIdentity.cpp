@@ -38,7 +38,8 @@ DiscIdentity discIdentityOf(const TableOfContents& toc)
     std::array<int, kMaxTracks + 1> offsets {};
     offsets[0] = end + kLeadInSectors;
     for (int i = 0; i < count; ++i)
-        offsets[static_cast<std::size_t>(i) + 1] = toc.tracks[static_cast<std::size_t>(i)].firstSector + kLeadInSectors;
+        offsets[static_cast<std::size_t>(i) + 1]
+            = toc.tracks[static_cast<std::size_t>(i)].firstSector + kLeadInSectors;
 
     std::unique_ptr<DiscId, DiscIdFree> disc(discid_new());
     if (!disc || !discid_put(disc.get(), 1, count, offsets.data()))

@@ -17,7 +17,7 @@ namespace {
 std::string writeProblem(const std::string& path)
 {
     const std::string folder = std::filesystem::path(path).parent_path().string();
-    struct stat info {};
+    struct stat info { };
     if (::stat(folder.c_str(), &info) != 0)
         return "the folder " + folder + " cannot be made" + because(errno);
     if (!S_ISDIR(info.st_mode))

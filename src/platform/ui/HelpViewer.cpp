@@ -166,7 +166,7 @@ void HelpViewer::placeBeside(const QRect& owner)
 {
     // The window manager's frame is not known before the first show: leave room for a caption.
     const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
-                                             geometry().top() - frameGeometry().top(), 0, 0)
+                               geometry().top() - frameGeometry().top(), 0, 0)
                                        : QMargins(4, 24, 4, 4);
     const QSize outer = size().grownBy(frame);
     const QRect area = availableArea(owner);

@@ -1,9 +1,9 @@
 // The frame, the routing of mouse, keys and menus to the handlers, and the control registry.
 #include "platform/ui/Window.h"
 
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/ClassicLook.h"
 #include "platform/ui/Fonts.h"
-#include "platform/ui/Accessibility.h"
 #include "platform/ui/ScreenPlace.h"
 #include "platform/ui/SystemMetrics.h"
 

@@ -48,7 +48,8 @@ TEST(StreamBuffer, PushesStopWhenFullAndPullsWhenEmpty)
         std::size_t pushed;
         std::size_t taken;
     };
-    for (const Case c : { Case { 4, 3, 3 }, Case { 4, 4, 4 }, Case { 4, 9, 4 }, Case { 1, 2, 1 } }) {
+    for (const Case c :
+        { Case { 4, 3, 3 }, Case { 4, 4, 4 }, Case { 4, 9, 4 }, Case { 1, 2, 1 } }) {
         StreamBuffer ring(c.capacity);
         const std::uint64_t generation = ring.restart();
         const auto in = framesFrom(1, c.pushed);

@@ -51,8 +51,7 @@ TEST(DiscIdentity, IsTheIdLibdiscidGivesForTheDisc)
         int leadOut;
     };
     const Case cases[] = {
-        { { 150 }, 279187 },
-        { { 150, 75408, 130223 }, 336103 },
+        { { 150 }, 279187 }, { { 150, 75408, 130223 }, 336103 },
         { { 182, 20000, 40000, 60000 }, 80000 }, // a pre-gap before track 1
     };
     for (const Case& c : cases) {
@@ -72,9 +71,6 @@ TEST(DiscIdentity, AnEnhancedDiscLeavesItsDataSessionOut)
     EXPECT_EQ(identity.trackCount, 2);
 }
 
-TEST(DiscIdentity, NoTracksNoIdentity)
-{
-    EXPECT_TRUE(cdrom::discIdentityOf({}).id.empty());
-}
+TEST(DiscIdentity, NoTracksNoIdentity) { EXPECT_TRUE(cdrom::discIdentityOf({}).id.empty()); }
 
 } // namespace

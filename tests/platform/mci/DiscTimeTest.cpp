@@ -31,9 +31,9 @@ TEST(DiscTime, SecondsFromSixtyAndFramesFromSeventyFiveAreInvalid)
         Msf time;
         bool valid;
     };
-    for (const Case c : { Case { { 0, 59, 74 }, true }, Case { { 0, 60, 0 }, false },
-             Case { { 0, 0, 75 }, false }, Case { { 99, 0, 0 }, true },
-             Case { { 0, 255, 255 }, false } })
+    for (const Case c :
+        { Case { { 0, 59, 74 }, true }, Case { { 0, 60, 0 }, false }, Case { { 0, 0, 75 }, false },
+            Case { { 99, 0, 0 }, true }, Case { { 0, 255, 255 }, false } })
         EXPECT_EQ(mci::isValidMsf(c.time), c.valid)
             << c.time.minutes << ":" << c.time.seconds << ":" << c.time.frames;
 }

@@ -38,8 +38,9 @@ QString heading(const HelpViewer& viewer)
 TEST(Help, ContextsOpenOneViewerAtTheirTopicsAndQuitClosesIt)
 {
     const std::pair<unsigned long, const char*> topics[] { { 2, "The player window" },
-        { 3, "Naming a disc: the CD Index dialog" }, { 4, "Building a program: the Program dialog" },
-        { 5, "The Disc Info dialog" }, { 6, "Options: the Setup dialog" } };
+        { 3, "Naming a disc: the CD Index dialog" },
+        { 4, "Building a program: the Program dialog" }, { 5, "The Disc Info dialog" },
+        { 6, "Options: the Setup dialog" } };
     for (const auto& [context, title] : topics) {
         ASSERT_TRUE(winHelp(kNoWindow, QUIBREL_HELP_SOURCE, HELP_CONTEXT, context));
         HelpViewer* viewer = openViewer();
