@@ -24,9 +24,8 @@
 #include <random>
 
 namespace {
-// The notice comes when the last frame goes to the sound server; its buffer and the sink's
-// latency still lie between that frame and the ear.
-constexpr int kTailMs = 1500;
+// The notice comes a little before the last frame is heard, so that a next play can join.
+constexpr int kTailMs = 1000;
 
 class QuitOnNotice : public platform::MessageTarget {
 public:

@@ -7,14 +7,17 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/SampleFormat.h"
 #include "platform/cdrom/DriveChoice.h"
 #include "platform/mci/DiscTime.h"
 
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -32,6 +35,19 @@ namespace {
     constexpr std::uint32_t kPlayFlags = MCI_NOTIFY | MCI_WAIT | MCI_FROM | MCI_TO;
     constexpr std::uint32_t kSeekFlags = MCI_NOTIFY | MCI_WAIT | MCI_SEEK_TO_START | MCI_TO;
     constexpr std::uint32_t kPlainFlags = MCI_NOTIFY | MCI_WAIT;
+
+    // A range is over for the program this long before its last frame is heard: enough for
+    // the program to answer the notice with the next play, and for that play to reach the
+    // output, before the tail runs out, so that a following track joins without a gap.
+    constexpr std::int64_t kNoticeLeadFrames = audio::kSampleRate / 5;
+    // A tail that is not heard within its own length and this much more (an output that has
+    // stopped counting) ends anyway, so that a play always ends.
+    constexpr auto kTailSlack = std::chrono::seconds(1);
+
+    std::chrono::milliseconds durationOf(std::int64_t frames)
+    {
+        return std::chrono::milliseconds(frames * 1000 / audio::kSampleRate);
+    }
 
     struct ErrorText {
         ErrorCode code;
@@ -383,7 +399,10 @@ ErrorCode CdAudioDevice::play(DeviceId device, std::uint32_t flags, const PlayPa
         return MCIERR_NOT_AUDIO_TRACK;
 
     audio::StreamBuffer& stream = m_parts.mixer->cdStream();
-    bool joins = !m_playing && m_streamValid && segment().frameAt(stream.readIndex()) == from;
+    // A play that starts where the stream's last range ended joins it, also while that range's
+    // tail is still to be heard.
+    bool joins = (!m_playing || m_handedOff) && m_streamValid
+        && segment().frameAt(stream.readIndex()) == from;
     if (m_playing)
         finishNotice(MCI_NOTIFY_SUPERSEDED);
     if (!joins) {
@@ -400,6 +419,7 @@ ErrorCode CdAudioDevice::play(DeviceId device, std::uint32_t flags, const PlayPa
     }
     m_playToken = m_nextToken++;
     m_playing = true;
+    m_handedOff = false;
     m_rangeStart = from;
     m_rangeEnd = to;
     stream.setLimit(segment().indexOf(to), m_playToken);
@@ -439,6 +459,7 @@ void CdAudioDevice::stopPlaying(std::uint32_t noticeCode)
         m_discardedAt = m_position;
     }
     m_playing = false;
+    m_handedOff = false;
     m_streamValid = false;
     m_generation = m_parts.mixer->cdStream().restart();
     if (m_instance)
@@ -455,11 +476,30 @@ void CdAudioDevice::finishNotice(std::uint32_t code)
     m_notice.reset();
 }
 
+// The range's last frame has gone to the output; the output may still hold up to a second of
+// it. The play goes on, for the display and for a stop, until the tail is all but heard.
 void CdAudioDevice::rangeEnded(std::uint64_t token)
 {
     if (!m_playing || token != m_playToken)
         return;
+    m_handedOff = true;
+    m_tailDeadline
+        = std::chrono::steady_clock::now() + durationOf(m_rangeEnd - heardFrame()) + kTailSlack;
+    awaitTail(token);
+}
+
+void CdAudioDevice::awaitTail(std::uint64_t token)
+{
+    if (!m_playing || token != m_playToken)
+        return;
+    std::int64_t left = m_rangeEnd - heardFrame();
+    if (left > kNoticeLeadFrames && std::chrono::steady_clock::now() < m_tailDeadline) {
+        QTimer::singleShot(durationOf(left - kNoticeLeadFrames) + std::chrono::milliseconds(1),
+            Qt::PreciseTimer, m_context.get(), [this, token] { awaitTail(token); });
+        return;
+    }
     m_playing = false;
+    m_handedOff = false;
     m_position = m_rangeEnd;
     if (m_notice && m_notice->token == token)
         finishNotice(MCI_NOTIFY_SUCCESSFUL);
@@ -514,8 +554,8 @@ std::int64_t CdAudioDevice::heardFrameAfterDiscard(
 }
 
 // A play that joins the one before reports its own range from the start, although the old
-// range's last frames may still be on their way to the ear: the display then shows the new
-// track as soon as the old one has been handed to the output, not one track behind.
+// range's last frames (at most the notice's lead) may still be on their way to the ear: the
+// display never shows a track behind the one the program asked for.
 std::int64_t CdAudioDevice::currentFrame() const
 {
     return m_playing ? std::max(heardFrame(), m_rangeStart) : m_position;

@@ -13,6 +13,7 @@
 #include "platform/mci/Mci.h"
 #include "platform/mci/PlaySegment.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -85,6 +86,7 @@ private:
     void finishNotice(std::uint32_t code);
     void mediaChanged(cdrom::Media media, const cdrom::TableOfContents& toc);
     void rangeEnded(std::uint64_t token);
+    void awaitTail(std::uint64_t token);
     void driveGone(std::uint64_t generation);
 
     struct RangeWake;
@@ -99,6 +101,8 @@ private:
     cdrom::Media m_media = cdrom::Media::Absent;
     cdrom::TableOfContents m_toc;
     bool m_playing = false;
+    bool m_handedOff = false; // the range's last frame has gone to the output, not yet heard
+    std::chrono::steady_clock::time_point m_tailDeadline;
     std::int64_t m_position = 0; // disc frame, while not playing
     std::int64_t m_discardedAt = -1; // m_position as the last stop's discard left it
     std::int64_t m_rangeStart = 0;

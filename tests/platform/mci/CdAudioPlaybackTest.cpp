@@ -2,6 +2,7 @@
 // no gap between tracks played in order, and silence in time where a disc is unreadable.
 #include "DeviceFixture.h"
 
+#include <QThread>
 #include <algorithm>
 
 using namespace mci;
@@ -11,6 +12,8 @@ namespace {
 
     class CdAudioPlaybackTest : public DeviceFixture {
     protected:
+        using DeviceFixture::DeviceFixture;
+
         // Plays track 1 and, from its completion notice, track 2, as the player advances.
         DeviceId playTrack1ThenTrack2FromItsNotice()
         {
@@ -114,6 +117,52 @@ namespace {
         play(id, kFrom, 1);
         hear(588 * 7 + 10);
         EXPECT_EQ(status(id, MCI_STATUS_POSITION), packPosition(1, 0, 0, 7));
+    }
+
+    // An output that holds a third of a second, as a sound server holds a long queue, heard in
+    // real time: the end of a range is handed over well before it is heard.
+    class LongQueuePlaybackTest : public CdAudioPlaybackTest {
+    protected:
+        static constexpr std::size_t kQueueFrames = 14'700;
+        LongQueuePlaybackTest()
+            : CdAudioPlaybackTest(kQueueFrames)
+        {
+        }
+        void hearInTime(std::size_t frames)
+        {
+            for (std::size_t step = 441; frames > 0; frames -= std::min(frames, step)) {
+                hear(std::min(frames, step), step);
+                QThread::msleep(10);
+                QCoreApplication::processEvents();
+            }
+        }
+    };
+
+    TEST_F(LongQueuePlaybackTest, TheNoticeComesWhenTheTailIsAllButHeard)
+    {
+        DeviceId id = open();
+        std::uint64_t queuedAtNotice = 0;
+        recorder.then = [&](std::uintptr_t) { queuedAtNotice = output.queuedFrames(); };
+        play(id, kNotify | kFrom | kTo, 2, 3);
+        while (mixer.cdStream().owesFrames())
+            hearInTime(441);
+        hearInTime(2205);
+        EXPECT_TRUE(recorder.notices.empty()) << "the last frame was handed over, not yet heard";
+        EXPECT_EQ(status(id, MCI_STATUS_MODE), MCI_MODE_PLAY);
+        EXPECT_LT(status(id, MCI_STATUS_POSITION), packPosition(2, 0, 0, 30));
+        hearInTime(kQueueFrames);
+        ASSERT_EQ(recorder.notices, (std::vector<Notice> { { MCI_NOTIFY_SUCCESSFUL, id } }));
+        EXPECT_GT(queuedAtNotice, 0u) << "early enough for a next play to join";
+        EXPECT_LE(queuedAtNotice, 44'100u / 5) << "no earlier than a fifth of a second before";
+        EXPECT_EQ(status(id, MCI_STATUS_MODE), MCI_MODE_STOP);
+    }
+
+    TEST_F(LongQueuePlaybackTest, TheNextTrackStillJoinsWithoutAGap)
+    {
+        playTrack1ThenTrack2FromItsNotice();
+        hearInTime(FakeDrive::trackFrames(1) + FakeDrive::trackFrames(2) + kQueueFrames);
+        EXPECT_EQ(heardSound(), expected(0, FakeDrive::trackFrames(1) + FakeDrive::trackFrames(2)));
+        EXPECT_EQ(recorder.notices.size(), 2u);
     }
 
 } // namespace

@@ -37,7 +37,9 @@ public:
 
 class DeviceFixture : public testing::Test {
 public:
-    DeviceFixture()
+    // queueFrames: how far ahead of the ear the output holds frames, as a sound server does.
+    explicit DeviceFixture(std::size_t queueFrames = 1024)
+        : output(queueFrames)
     {
         mci::CdAudioDevice::Parts parts;
         parts.openDrive = [this] {
@@ -125,7 +127,7 @@ public:
     int drivesOpened = 0;
     FakeDrive* drive = nullptr;
     audio::Mixer mixer;
-    audio::CaptureOutput output { 1024 };
+    audio::CaptureOutput output;
     NoticeRecorder recorder;
     std::unique_ptr<mci::CdAudioDevice> device;
 };
