@@ -403,7 +403,7 @@ e2e_server_pids() {
 
 # e2e_record FILE: records the null sink's monitor until e2e_stop_recording.
 e2e_record() {
-    parecord --device=quibrel_null.monitor --raw --format=s16le --rate=44100 --channels=2 "$1" &
+    parecord --latency-msec=20 --device=quibrel_null.monitor --raw --format=s16le --rate=44100 --channels=2 "$1" &
     RECORD_PID=$!
 }
 
