@@ -27,19 +27,25 @@ int FileDescriptor::reset()
     return error;
 }
 
-FileDescriptor openRegularFile(const std::string& path)
+FileDescriptor onlyRegular(FileDescriptor file)
 {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file)
         return file;
     struct stat info;
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         file.reset();
         errno = EINVAL;
-        return file;
     }
+    return file;
+}
+
+FileDescriptor openRegularFile(const std::string& path)
+{
+    FileDescriptor file
+        = onlyRegular(FileDescriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)));
     // Reads of a regular file never block anyway; clearing the flag keeps them plain.
-    ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+    if (file)
+        ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
     return file;
 }
 

@@ -31,6 +31,10 @@ private:
     int m_fd;
 };
 
+// The file if it is a regular one; otherwise closed, with errno EINVAL. A file that failed
+// to open is returned as it is, its errno kept.
+FileDescriptor onlyRegular(FileDescriptor file);
+
 // Opens path for reading without blocking (a FIFO or a device must never hang the program).
 // Anything but a regular file is refused: the result is closed and errno is EINVAL; readers
 // take that as a missing file, writers as one they must not replace. Other failures leave the

@@ -30,14 +30,7 @@ namespace {
         FileDescriptor file(::open(path.c_str(), O_RDWR | kFlags, 0666));
         if (!file && errno == EACCES)
             file = FileDescriptor(::open(path.c_str(), O_RDONLY | kFlags, 0666));
-        if (!file)
-            return file;
-        struct stat info;
-        if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-            file.reset();
-            errno = EINVAL;
-        }
-        return file;
+        return onlyRegular(std::move(file));
     }
 
     // Whether the locked file is still the one of that name: a holder that removed it on
