@@ -1,7 +1,7 @@
 // The device's commands. Every answer comes from the state kept here and the table of
 // contents read at open or door-close time; the drive is touched on this thread only by the
-// commands that wait for it (open, door). What the worker threads report arrives as queued
-// calls on m_context, and notices leave only through platform::postMessage.
+// commands that wait for it (open, door). What the worker threads report arrives through the
+// mailbox, and notices leave only through platform::postMessage.
 #include "platform/mci/CdAudioDevice.h"
 
 #include "platform/audio/AudioOutput.h"
@@ -9,17 +9,15 @@
 #include "platform/audio/Mixer.h"
 #include "platform/audio/SampleFormat.h"
 #include "platform/cdrom/DriveChoice.h"
+#include "platform/mci/DeviceMailbox.h"
 #include "platform/mci/DiscTime.h"
 
 #include <QObject>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
 namespace mci {
 
@@ -92,36 +90,6 @@ namespace {
     }
 }
 
-// The range listener runs inside the mixer's render, which must not allocate and must add no
-// wait of its own: it leaves the token in an atomic and wakes the UI thread through an eventfd
-// (a write that never blocks), where a queued call would allocate an event.
-struct CdAudioDevice::RangeWake {
-    explicit RangeWake(std::function<void(std::uint64_t)> ended)
-        : fd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
-        , notifier(fd, QSocketNotifier::Read)
-    {
-        QObject::connect(&notifier, &QSocketNotifier::activated, [this, ended] {
-            eventfd_t count = 0;
-            eventfd_read(fd, &count);
-            if (std::uint64_t reached = token.exchange(0))
-                ended(reached);
-        });
-    }
-    ~RangeWake() { ::close(fd); }
-    RangeWake(const RangeWake&) = delete;
-    RangeWake& operator=(const RangeWake&) = delete;
-
-    void post(std::uint64_t reached)
-    {
-        token.store(reached);
-        eventfd_write(fd, 1);
-    }
-
-    int fd;
-    QSocketNotifier notifier;
-    std::atomic<std::uint64_t> token { 0 };
-};
-
 struct CdAudioDevice::Instance {
     std::unique_ptr<cdrom::Drive> drive;
     std::unique_ptr<cdrom::DiscReader> reader; // declared after drive: stops before it goes
@@ -129,12 +97,13 @@ struct CdAudioDevice::Instance {
 
 CdAudioDevice::CdAudioDevice(Parts parts)
     : m_parts(std::move(parts))
-    , m_context(std::make_unique<QObject>())
+    , m_timerContext(std::make_unique<QObject>())
 {
     m_parts.output->start(*m_parts.mixer);
-    m_rangeWake = std::make_unique<RangeWake>([this](std::uint64_t token) { rangeEnded(token); });
-    RangeWake* wake = m_rangeWake.get();
-    m_parts.mixer->setRangeListener([wake](std::uint64_t token) { wake->post(token); });
+    m_mailbox = std::make_unique<DeviceMailbox>([this](std::uint64_t token) { rangeEnded(token); });
+    DeviceMailbox* mailbox = m_mailbox.get();
+    m_parts.mixer->setRangeListener(
+        [mailbox](std::uint64_t token) { mailbox->postRangeEnd(token); });
 }
 
 CdAudioDevice::~CdAudioDevice()
@@ -243,15 +212,13 @@ ErrorCode CdAudioDevice::open(std::uint32_t flags, OpenParms* parms)
         m_instance->drive = m_parts.openDrive();
         m_media = m_instance->drive->refresh(m_toc);
         m_position = discStart();
-        QObject* context = m_context.get();
+        DeviceMailbox* mailbox = m_mailbox.get();
         cdrom::DiscReader::Listener listener;
-        listener.driveGone = [this, context](std::uint64_t generation) {
-            QMetaObject::invokeMethod(
-                context, [this, generation] { driveGone(generation); }, Qt::QueuedConnection);
+        listener.driveGone = [this, mailbox](std::uint64_t generation) {
+            mailbox->post([this, generation] { driveGone(generation); });
         };
-        listener.mediaChanged = [this, context](Media media, const cdrom::TableOfContents& toc) {
-            QMetaObject::invokeMethod(
-                context, [this, media, toc] { mediaChanged(media, toc); }, Qt::QueuedConnection);
+        listener.mediaChanged = [this, mailbox](Media media, const cdrom::TableOfContents& toc) {
+            mailbox->post([this, media, toc] { mediaChanged(media, toc); });
         };
         m_instance->reader = std::make_unique<cdrom::DiscReader>(*m_instance->drive,
             m_parts.mixer->cdStream(), std::move(listener), m_parts.readerMode, m_media);
@@ -495,7 +462,7 @@ void CdAudioDevice::awaitTail(std::uint64_t token)
     std::int64_t left = m_rangeEnd - heardFrame();
     if (left > kNoticeLeadFrames && std::chrono::steady_clock::now() < m_tailDeadline) {
         QTimer::singleShot(durationOf(left - kNoticeLeadFrames) + std::chrono::milliseconds(1),
-            Qt::PreciseTimer, m_context.get(), [this, token] { awaitTail(token); });
+            Qt::PreciseTimer, m_timerContext.get(), [this, token] { awaitTail(token); });
         return;
     }
     m_playing = false;

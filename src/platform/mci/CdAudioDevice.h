@@ -1,11 +1,9 @@
 // The CD-audio device behind mciSendCommand: opens, plays, stops, seeks, answers status
 // queries from what it holds in memory, works the door, and posts one completion notice per
 // notified play. It lives on the UI thread; a drive reader and an audio output do the rest.
-// What those threads report reaches the UI thread by one of two roads, chosen by what the
-// reporting thread may do: the reader's reports (a drive gone, new media) are queued calls on
-// the device's context object; the end of a range, reported from inside the output's render,
-// which must not allocate, is a token left in an atomic and an eventfd wake (RangeWake). The
-// device itself reaches the program only by posting completion notices to its windows.
+// What those threads report reaches the UI thread through the device's mailbox
+// (DeviceMailbox); the device itself reaches the program only by posting completion notices to
+// its windows.
 #pragma once
 
 #include "platform/cdrom/DiscReader.h"
@@ -28,6 +26,8 @@ class AudioOutput;
 }
 
 namespace mci {
+
+class DeviceMailbox;
 
 class CdAudioDevice : public MciDriver {
 public:
@@ -89,11 +89,9 @@ private:
     void awaitTail(std::uint64_t token);
     void driveGone(std::uint64_t generation);
 
-    struct RangeWake;
-
     Parts m_parts;
-    std::unique_ptr<QObject> m_context; // receives queued calls from the worker threads
-    std::unique_ptr<RangeWake> m_rangeWake; // the output thread's ended-range token
+    std::unique_ptr<QObject> m_timerContext; // the tail's timers go with the device
+    std::unique_ptr<DeviceMailbox> m_mailbox; // declared before m_instance: outlives the reader
     std::unique_ptr<Instance> m_instance;
     std::vector<DeviceId> m_openIds;
     bool m_exclusive = false;
