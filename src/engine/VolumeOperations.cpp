@@ -15,7 +15,7 @@ unsigned auxDevice(std::int16_t channel) { return static_cast<std::uint16_t>(cha
 void DiscEngine::setVolume(std::uint8_t step)
 {
     const std::uint32_t level = step < kTopVolumeStep ? step * kLevelPerStep : kFullLevel;
-    platform::auxSetVolume(auxDevice(audioChannel), level | level << 16);
+    audio::auxSetVolume(auxDevice(audioChannel), level | level << 16);
     volumeLevel = step;
 }
 
@@ -23,7 +23,7 @@ void DiscEngine::readVolume()
 {
     std::uint32_t value = 0;
     // An output that cannot be read leaves the step as it was, untouched.
-    if (platform::auxGetVolume(auxDevice(audioChannel), &value) != 0)
+    if (audio::auxGetVolume(auxDevice(audioChannel), &value) != 0)
         return;
     const std::uint32_t right = value >> 16;
     std::uint8_t step;

@@ -7,5 +7,5 @@
 void playEventSound(const char* alias)
 {
     if (discEngine->eventSounds)
-        platform::sndPlaySound(alias, platform::SND_ASYNC | platform::SND_NODEFAULT);
+        audio::sndPlaySound(alias, audio::SND_ASYNC | audio::SND_NODEFAULT);
 }

@@ -53,7 +53,7 @@ VolumeTestHandlers::VolumeTestHandlers(DialogControls& dialog, DiscEngine& engin
 
 void VolumeTestHandlers::setUp()
 {
-    const unsigned count = platform::auxGetNumDevs();
+    const unsigned count = audio::auxGetNumDevs();
     if (count == 0) {
         m_dialog.setControlText(kVolumeTestText, kNoOutputs);
         for (int id : { kChannelList, kProceedButton, kMoreButton })
@@ -62,11 +62,11 @@ void VolumeTestHandlers::setUp()
     }
     int selection = -1;
     for (unsigned i = 0; i < count; ++i) {
-        platform::AuxCaps caps {};
-        platform::auxGetDevCaps(i, &caps, sizeof caps);
+        audio::AuxCaps caps {};
+        audio::auxGetDevCaps(i, &caps, sizeof caps);
         m_dialog.addItem(kChannelList,
             zeroPadText(static_cast<std::int32_t>(i)) + " " + caps.productName.data());
-        if (caps.technology == platform::AUXCAPS_CDAUDIO)
+        if (caps.technology == audio::AUXCAPS_CDAUDIO)
             selection = static_cast<int>(i);
     }
     if (m_engine.audioChannel > -1)
@@ -110,8 +110,8 @@ void VolumeTestHandlers::proceed()
     settings::writeFlag(m_engine.iniPath, settings::kVolume, false);
     const unsigned device = auxDevice(m_dialog.selectedItem(kChannelList));
     std::uint32_t level = 0;
-    const unsigned getResult = platform::auxGetVolume(device, &level);
-    const unsigned setResult = platform::auxSetVolume(device, level);
+    const unsigned getResult = audio::auxGetVolume(device, &level);
+    const unsigned setResult = audio::auxSetVolume(device, level);
     testDone = true;
     m_dialog.enableControl(kMoreButton, false);
     m_dialog.setControlText(kVolumeTestText, volumeTestResult(getResult, setResult));

@@ -96,7 +96,8 @@ void SoundAppletDialog::onCommand(int id)
         break;
     case kPlayButton:
         if (index >= 0 && !m_entries.entries()[index].file.empty())
-            sndPlaySound(m_entries.entries()[index].file.c_str(), SND_ASYNC | SND_NODEFAULT);
+            audio::sndPlaySound(
+                m_entries.entries()[index].file.c_str(), audio::SND_ASYNC | audio::SND_NODEFAULT);
         break;
     case kNoneButton:
         if (index >= 0) {

@@ -10,12 +10,12 @@ namespace {
 class ApplySetupOptions : public PlayerFixture {
 protected:
     void SetUp() override { start(); }
-    void TearDown() override { platform::installAuxOutputs({}); }
+    void TearDown() override { audio::installAuxOutputs({}); }
 };
 
 TEST_F(ApplySetupOptions, TheNewOptionsTakeEffectAtOnce)
 {
-    auto outputs = installFakeAuxOutputs({ { "CD", platform::AUXCAPS_CDAUDIO } });
+    auto outputs = installFakeAuxOutputs({ { "CD", audio::AUXCAPS_CDAUDIO } });
     outputs[0]->level = 0x3000'3000;
     engine->audioChannel = 0;
     engine->volumeEnabled = true;

@@ -14,13 +14,13 @@ class VolumeOperations : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::vector<std::unique_ptr<platform::AuxOutput>> outputs;
+        std::vector<std::unique_ptr<audio::AuxOutput>> outputs;
         outputs.push_back(std::make_unique<SharedLevelAuxOutput>(&level, &fails));
-        platform::installAuxOutputs(std::move(outputs));
+        audio::installAuxOutputs(std::move(outputs));
         engine->audioChannel = 0;
         engine->volumeEnabled = true;
     }
-    void TearDown() override { platform::installAuxOutputs({}); }
+    void TearDown() override { audio::installAuxOutputs({}); }
 
     std::uint32_t level = 0;
     bool fails = false;

@@ -45,7 +45,7 @@ protected:
                 + ", Quibrel : Repeat\n");
         start();
     }
-    void TearDown() override { platform::sndPlaySound(nullptr, 0); }
+    void TearDown() override { audio::sndPlaySound(nullptr, 0); }
 };
 
 TEST_F(EventSounds, PlayOnlyWhileSwitchedOn)
@@ -73,7 +73,7 @@ TEST_F(EventSounds, EachButtonPlaysItsAlias)
     for (const auto& [button, alias] : rows) {
         SCOPED_TRACE(alias);
         writeFile("WIN.INI", "[sounds]\n" + std::string(alias) + "=" + click + "\n");
-        platform::sndPlaySound(nullptr, 0);
+        audio::sndPlaySound(nullptr, 0);
         window->onCommand(button);
         EXPECT_TRUE(audio::processMixer().soundPlaying()) << button;
 
@@ -82,7 +82,7 @@ TEST_F(EventSounds, EachButtonPlaysItsAlias)
             if (std::string_view(other) != alias)
                 others += std::string(other) + "=" + click + "\n";
         writeFile("WIN.INI", others);
-        platform::sndPlaySound(nullptr, 0);
+        audio::sndPlaySound(nullptr, 0);
         window->onCommand(button);
         EXPECT_FALSE(audio::processMixer().soundPlaying()) << button;
     }

@@ -40,7 +40,7 @@ protected:
     ~SettingsDialogs() override
     {
         platform::setDialogScript({});
-        platform::installAuxOutputs({});
+        audio::installAuxOutputs({});
     }
     void script(std::function<int(Dialog&)> answerBy)
     {
@@ -130,7 +130,7 @@ TEST_F(SettingsDialogs, HelpOpensTheSetupTopic)
 
 TEST_F(SettingsDialogs, OkOnANewlyEnabledVolumeControlRunsTheTestFirst)
 {
-    installFakeAuxOutputs({ { "CD", platform::AUXCAPS_CDAUDIO } });
+    installFakeAuxOutputs({ { "CD", audio::AUXCAPS_CDAUDIO } });
     start();
     script([&](Dialog& dialog) {
         if (dialog.caption() == "Quibrel Setup") {
@@ -150,8 +150,7 @@ TEST_F(SettingsDialogs, OkOnANewlyEnabledVolumeControlRunsTheTestFirst)
 
 TEST_F(SettingsDialogs, TheVolumeTestThroughItsControls)
 {
-    installFakeAuxOutputs(
-        { { "Line", platform::AUXCAPS_AUXIN }, { "CD", platform::AUXCAPS_CDAUDIO } });
+    installFakeAuxOutputs({ { "Line", audio::AUXCAPS_AUXIN }, { "CD", audio::AUXCAPS_CDAUDIO } });
     start();
     script([&](Dialog& dialog) {
         platform::ItemList* list = dialog.comboBox(kChannelList);
@@ -178,7 +177,7 @@ TEST_F(SettingsDialogs, TheVolumeTestThroughItsControls)
 
 TEST_F(SettingsDialogs, WithoutOutputsTheVolumeTestCanOnlyCancel)
 {
-    platform::removeAuxOutputs();
+    audio::removeAuxOutputs();
     start();
     script([&](Dialog& dialog) {
         for (int id : { kChannelList, kProceedButton, kMoreButton })
@@ -192,7 +191,7 @@ TEST_F(SettingsDialogs, WithoutOutputsTheVolumeTestCanOnlyCancel)
 
 TEST_F(SettingsDialogs, TheVolumeBarSetsTheVolumeAndCancelPutsItBack)
 {
-    auto outputs = installFakeAuxOutputs({ { "CD", platform::AUXCAPS_CDAUDIO } });
+    auto outputs = installFakeAuxOutputs({ { "CD", audio::AUXCAPS_CDAUDIO } });
     start();
     engine->audioChannel = 0;
     engine->setVolume(15);

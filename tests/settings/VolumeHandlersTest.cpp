@@ -22,11 +22,11 @@ protected:
     VolumeHandlersTest()
     {
         engine.iniPath = (dir.path() / "QBREL.INI").string();
-        output = installFakeAuxOutputs({ { "CD", platform::AUXCAPS_CDAUDIO } })[0];
+        output = installFakeAuxOutputs({ { "CD", audio::AUXCAPS_CDAUDIO } })[0];
         engine.audioChannel = 0;
         engine.setVolume(5);
     }
-    ~VolumeHandlersTest() override { platform::installAuxOutputs({}); }
+    ~VolumeHandlersTest() override { audio::installAuxOutputs({}); }
 
     // Both channels at one step's level.
     static std::uint32_t levelOf(std::uint32_t step)

@@ -12,13 +12,13 @@
 
 namespace {
 
-using platform::AUXCAPS_AUXIN;
-using platform::AUXCAPS_CDAUDIO;
+using audio::AUXCAPS_AUXIN;
+using audio::AUXCAPS_CDAUDIO;
 
 class VolumeTestHandlersTest : public testing::Test {
 protected:
     VolumeTestHandlersTest() { engine.iniPath = (dir.path() / "QBREL.INI").string(); }
-    ~VolumeTestHandlersTest() override { platform::installAuxOutputs({}); }
+    ~VolumeTestHandlersTest() override { audio::installAuxOutputs({}); }
 
     std::string noise(const char* key) const
     {
@@ -151,7 +151,7 @@ TEST_F(VolumeTestHandlersTest, CancelAfterTheFirstPressLeavesVolumeOff)
 
 TEST_F(VolumeTestHandlersTest, WithoutOutputsOnlyCancelIsLeft)
 {
-    platform::removeAuxOutputs();
+    audio::removeAuxOutputs();
     handlers.setUp();
     EXPECT_EQ(dialog.texts[kVolumeTestText],
         "No auxilliary audio outputs were found. Volume control can not be initialized.");

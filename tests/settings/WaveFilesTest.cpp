@@ -54,11 +54,10 @@ TEST(WaveFiles, EachIsShortAudible16BitPcmAndPlaysByAlias)
 
         std::ofstream(dir.path() / "WIN.INI", std::ios::binary)
             << "[sounds]\nquibrelplay=" << path << ", Quibrel : Play\n";
-        EXPECT_TRUE(
-            platform::sndPlaySound("QUIBRELPlay", platform::SND_ASYNC | platform::SND_NODEFAULT));
+        EXPECT_TRUE(audio::sndPlaySound("QUIBRELPlay", audio::SND_ASYNC | audio::SND_NODEFAULT));
         EXPECT_TRUE(audio::processMixer().soundPlaying());
     }
-    platform::sndPlaySound(nullptr, 0);
+    audio::sndPlaySound(nullptr, 0);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class FakeAuxOutput : public platform::AuxOutput {
+class FakeAuxOutput : public audio::AuxOutput {
 public:
     FakeAuxOutput(std::string name, std::uint16_t technology, std::uint32_t level = 0x8000'8000)
         : m_name(std::move(name))
@@ -44,25 +44,25 @@ public:
 inline std::vector<FakeAuxOutput*> installFakeAuxOutputs(
     std::vector<std::pair<std::string, std::uint16_t>> specs)
 {
-    std::vector<std::unique_ptr<platform::AuxOutput>> outputs;
+    std::vector<std::unique_ptr<audio::AuxOutput>> outputs;
     std::vector<FakeAuxOutput*> views;
     for (auto& [name, technology] : specs) {
         auto output = std::make_unique<FakeAuxOutput>(name, technology);
         views.push_back(output.get());
         outputs.push_back(std::move(output));
     }
-    platform::installAuxOutputs(std::move(outputs));
+    audio::installAuxOutputs(std::move(outputs));
     return views;
 }
 
-struct SharedLevelAuxOutput : platform::AuxOutput {
+struct SharedLevelAuxOutput : audio::AuxOutput {
     SharedLevelAuxOutput(std::uint32_t* level, bool* fails)
         : level(level)
         , fails(fails)
     {
     }
     std::string name() const override { return "CD Audio"; }
-    std::uint16_t technology() const override { return platform::AUXCAPS_CDAUDIO; }
+    std::uint16_t technology() const override { return audio::AUXCAPS_CDAUDIO; }
     bool volume(std::uint32_t& out) override
     {
         out = *level;

@@ -11,7 +11,7 @@
 #include <cctype>
 #include <cstring>
 
-namespace platform {
+namespace audio {
 
 namespace {
 
@@ -204,4 +204,4 @@ void removeAuxOutputs()
     outputs().clear();
 }
 
-} // namespace platform
+} // namespace audio

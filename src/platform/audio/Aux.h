@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace audio {
 
 // The 44-byte capabilities record of an output.
 struct AuxCaps {
@@ -53,4 +53,4 @@ void installAuxOutputs(std::vector<std::unique_ptr<AuxOutput>> outputs);
 // For tests: no outputs at all until the next installation.
 void removeAuxOutputs();
 
-} // namespace platform
+} // namespace audio

@@ -15,7 +15,7 @@
 #include <memory>
 #include <thread>
 
-namespace platform {
+namespace audio {
 
 namespace {
     std::vector<std::int16_t> defaultChime()
@@ -61,4 +61,4 @@ bool sndPlaySound(const char* alias, unsigned flags)
     return true;
 }
 
-} // namespace platform
+} // namespace audio

@@ -3,7 +3,7 @@
 // the same output, and a new sound cuts off one still playing.
 #pragma once
 
-namespace platform {
+namespace audio {
 
 constexpr unsigned SND_ASYNC = 1;
 constexpr unsigned SND_NODEFAULT = 2;
@@ -13,4 +13,4 @@ constexpr unsigned SND_NODEFAULT = 2;
 // SND_ASYNC the call returns when the sound has been played.
 bool sndPlaySound(const char* alias, unsigned flags);
 
-} // namespace platform
+} // namespace audio

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace platform;
+using namespace audio;
 
 namespace {
 

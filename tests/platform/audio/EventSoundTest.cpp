@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 #include <random>
 
-using namespace platform;
+using namespace audio;
 
 namespace {
 
