@@ -29,4 +29,4 @@ DiscEngine& createDiscEngine()
 
 std::string programDir() { return platform::programDirectory(); }
 
-std::string fileDir() { return platform::fileDirectory(); }
+std::string fileDir() { return profile::fileDirectory(); }

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <unistd.h>
 
-namespace platform {
+namespace profile {
 
 std::string fileDirectory()
 {
-    std::string directory = programDirectory();
+    std::string directory = platform::programDirectory();
     if (::access(directory.c_str(), W_OK) == 0)
         return directory;
     const std::filesystem::path config = std::filesystem::path(profile::winIniPath()).parent_path();
@@ -21,4 +21,4 @@ std::string fileDirectory()
     return config.string() + '/';
 }
 
-} // namespace platform
+} // namespace profile

@@ -6,9 +6,9 @@
 
 #include <string>
 
-namespace platform {
+namespace profile {
 
 // Ends in '/'. The configuration directory is made when it is chosen and missing.
 std::string fileDirectory();
 
-} // namespace platform
+} // namespace profile

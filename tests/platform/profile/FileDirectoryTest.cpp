@@ -23,7 +23,7 @@ protected:
 
 TEST_F(FileDirectoryTest, AWritableProgramDirectoryKeepsTheFiles)
 {
-    EXPECT_EQ(platform::fileDirectory(), dir.path().string() + "/");
+    EXPECT_EQ(profile::fileDirectory(), dir.path().string() + "/");
     EXPECT_FALSE(std::filesystem::exists(configDir()));
 }
 
@@ -31,14 +31,14 @@ TEST_F(FileDirectoryTest, AProgramDirectoryTheUserCannotWriteSendsThemBesideWinI
 {
     // A directory that is not there cannot be written by anyone, root included.
     programDirectory.set((dir.path() / "installed").string());
-    EXPECT_EQ(platform::fileDirectory(), configDir());
+    EXPECT_EQ(profile::fileDirectory(), configDir());
     EXPECT_TRUE(std::filesystem::is_directory(configDir()));
 
     if (::geteuid() == 0)
         return; // file modes do not stop root; the install test covers a read-only mount
     std::filesystem::create_directory(dir.path() / "installed");
     ::chmod((dir.path() / "installed").c_str(), 0555);
-    EXPECT_EQ(platform::fileDirectory(), configDir());
+    EXPECT_EQ(profile::fileDirectory(), configDir());
     ::chmod((dir.path() / "installed").c_str(), 0755);
 }
 
