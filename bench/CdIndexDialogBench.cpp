@@ -116,7 +116,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::setPictureSource({ resources::bitmap, resources::icon });
+    platform::setPictureSource({ resourceBitmap, resourceIcon });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

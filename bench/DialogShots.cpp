@@ -119,7 +119,7 @@ int main(int argc, char** argv)
         qPrintable(QApplication::palette().base().color().name()));
     QApplication::setStyle(QStyleFactory::create("Windows"));
     QApplication::setFont(platform::dialogFont());
-    platform::setPictureSource({ resources::bitmap, resources::icon });
+    platform::setPictureSource({ resourceBitmap, resourceIcon });
     if (argc < 3) {
         std::fprintf(stderr, "usage: dialog_shots <program directory> <picture directory>\n");
         return 2;

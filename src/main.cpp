@@ -82,7 +82,7 @@ int main(int argc, char** argv)
 
     QApplication::setStyle(QStyleFactory::create("Windows"));
     QApplication::setFont(platform::dialogFont());
-    platform::setPictureSource({ resources::bitmap, resources::icon });
+    platform::setPictureSource({ resourceBitmap, resourceIcon });
     seedRandom();
     const auto device = mci::createCdAudioDevice();
     mci::setDriver(device.get());

@@ -8,11 +8,9 @@
 #include "about/CreditLines.h"
 #include "platform/ui/SystemMetrics.h"
 
-namespace about {
-
 namespace {
-    constexpr const char* kPauseText = "Pause Scrolling...";
-    constexpr const char* kContinueText = "Continue Scrolling...";
+constexpr const char* kPauseText = "Pause Scrolling...";
+constexpr const char* kContinueText = "Continue Scrolling...";
 }
 
 AboutDialog::AboutDialog(platform::Window* parent, const QString& caption,
@@ -34,10 +32,10 @@ void AboutDialog::setupWindow()
     measures.dotsPerInchX = logicalDpiX();
     measures.dotsPerInchY = logicalDpiY();
     measures.nonClient = size() - clientRect().size();
-    measures.frame = control(kFrameShade)->size();
-    measures.lineHeight = control(kLineShade)->height();
-    measures.pauseButton = control(kPauseButton)->size();
-    measures.okButton = control(kOkButton)->size();
+    measures.frame = control(kAboutFrameShade)->size();
+    measures.lineHeight = control(kAboutLineShade)->height();
+    measures.pauseButton = control(kAboutPauseButton)->size();
+    measures.okButton = control(kAboutOkButton)->size();
     // A scroller without its picture has no window, and takes no room.
     measures.scroller = scroller->failed() ? QSize() : scroller->size();
     measures.screen = { platform::systemMetric(platform::Metric::ScreenWidth),
@@ -48,21 +46,21 @@ void AboutDialog::setupWindow()
     moveWindow(d.x(), d.y(), d.width(), d.height());
     const auto place
         = [this](int id, const QRect& r) { moveControl(id, r.x(), r.y(), r.width(), r.height()); };
-    place(kFrameShade, layout.frame);
+    place(kAboutFrameShade, layout.frame);
     scroller->move(layout.scroller);
     // The frame was made after the scroller and would cover it.
     scroller->raise();
-    place(kPauseButton, layout.pauseButton);
-    place(kLineShade, layout.line);
-    place(kOkButton, layout.okButton);
+    place(kAboutPauseButton, layout.pauseButton);
+    place(kAboutLineShade, layout.line);
+    place(kAboutOkButton, layout.okButton);
     // Enter closes the box: the focus starts on OK rather than on the Pause button before it.
-    focusItem(kOkButton);
+    focusItem(kAboutOkButton);
     update();
 }
 
 void AboutDialog::onCommand(int id)
 {
-    if (id == kPauseButton) {
+    if (id == kAboutPauseButton) {
         togglePause();
         return;
     }
@@ -77,7 +75,7 @@ void AboutDialog::togglePause()
         else
             scroller->killTimer(kScrollTimer);
     }
-    setItemText(kPauseButton, scrollPaused ? kPauseText : kContinueText);
+    setItemText(kAboutPauseButton, scrollPaused ? kPauseText : kContinueText);
     scrollPaused = !scrollPaused;
 }
 
@@ -87,5 +85,3 @@ int runAboutBox(platform::Window& owner)
         &owner, "About Quibrel", "About", kCreditLines, static_cast<int>(kCreditLines.size()) - 1);
     return dialog.execute();
 }
-
-} // namespace about

@@ -8,8 +8,6 @@
 #include <span>
 #include <string_view>
 
-namespace about {
-
 class AboutScroller;
 
 class AboutDialog : public platform::Dialog {
@@ -35,5 +33,3 @@ private:
 
 // Opens the program's About box over owner and returns when it has been closed.
 int runAboutBox(platform::Window& owner);
-
-} // namespace about

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-namespace about {
-
 AboutLayout layOutAbout(const AboutMeasures& m)
 {
     AboutLayout out;
@@ -40,5 +38,3 @@ AboutLayout layOutAbout(const AboutMeasures& m)
         dialogWidth, dialogHeight);
     return out;
 }
-
-} // namespace about

@@ -7,8 +7,6 @@
 #include <QRect>
 #include <QSize>
 
-namespace about {
-
 // What the set-up reads from the screen and the freshly created dialog, in pixels.
 struct AboutMeasures {
     int dotsPerInchX = 0;
@@ -32,5 +30,3 @@ struct AboutLayout {
 };
 
 AboutLayout layOutAbout(const AboutMeasures& m);
-
-} // namespace about

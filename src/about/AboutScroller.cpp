@@ -11,21 +11,19 @@
 #include <algorithm>
 #include <cstring>
 
-namespace about {
-
 namespace {
-    constexpr int kScrollStepPx = 1;
-    constexpr int kTickIntervalMs = 65;
-    constexpr int kLineGapPx = 5;
-    // About two seconds on the picture before each round.
-    constexpr int kPauseTicks = 30;
+constexpr int kScrollStepPx = 1;
+constexpr int kTickIntervalMs = 65;
+constexpr int kLineGapPx = 5;
+// About two seconds on the picture before each round.
+constexpr int kPauseTicks = 30;
 }
 
 AboutScroller::AboutScroller(
     QWidget* parent, std::string_view bitmapName, std::span<const char* const> table, int lastIndex)
     : ChildWindow(parent, Qt::black)
 {
-    const QImage picture = resources::namedBitmap(bitmapName);
+    const QImage picture = namedResourceBitmap(bitmapName);
     if (picture.isNull()) {
         m_failed = true;
         hide();
@@ -129,5 +127,3 @@ void AboutScroller::destroyWindow()
         scrollOffset = 0;
     }
 }
-
-} // namespace about

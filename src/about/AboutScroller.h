@@ -10,8 +10,6 @@
 #include <span>
 #include <string_view>
 
-namespace about {
-
 constexpr int kScrollTimer = 1;
 
 class AboutScroller : public platform::ChildWindow {
@@ -50,5 +48,3 @@ private:
 
     bool m_failed = false;
 };
-
-} // namespace about

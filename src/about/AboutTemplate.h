@@ -5,19 +5,18 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Window.h"
 
-namespace about {
-
-constexpr int kFrameShade = 100;
-constexpr int kLineShade = 101;
-constexpr int kPauseButton = 103;
-constexpr int kOkButton = 1;
+constexpr int kAboutFrameShade = 100;
+constexpr int kAboutLineShade = 101;
+constexpr int kAboutPauseButton = 103;
+constexpr int kAboutOkButton = 1;
 
 inline constexpr platform::ControlTemplate kAboutControls[] {
-    { kFrameShade, platform::ControlKind::Shade, "", 7, 6, 143, 70, 0x8000 | platform::BSS_GROUP },
-    { kPauseButton, platform::ControlKind::PushButton, "Pause Scrolling...", 7, 78, 144, 10,
+    { kAboutFrameShade, platform::ControlKind::Shade, "", 7, 6, 143, 70,
+        0x8000 | platform::BSS_GROUP },
+    { kAboutPauseButton, platform::ControlKind::PushButton, "Pause Scrolling...", 7, 78, 144, 10,
         platform::WS_TABSTOP },
-    { kLineShade, platform::ControlKind::Shade, "", -1, 91, 158, 1, platform::BSS_HDIP },
-    { kOkButton, platform::ControlKind::BitmapButton, "", 61, 125, 33, 21,
+    { kAboutLineShade, platform::ControlKind::Shade, "", -1, 91, 158, 1, platform::BSS_HDIP },
+    { kAboutOkButton, platform::ControlKind::BitmapButton, "", 61, 125, 33, 21,
         platform::WS_TABSTOP | platform::BS_DEFPUSHBUTTON },
 };
 
@@ -25,5 +24,3 @@ inline constexpr platform::ControlTemplate kAboutControls[] {
 inline constexpr platform::DialogTemplate kDlgAbout { "DLGABOUT", "About Quibrel",
     platform::DialogFont::System, 66, 15, 157, 150,
     platform::WS_POPUP | platform::WS_CAPTION | platform::DS_MODALFRAME, kAboutControls };
-
-} // namespace about

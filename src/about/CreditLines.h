@@ -3,8 +3,6 @@
 
 #include <array>
 
-namespace about {
-
 inline constexpr std::array<const char*, 28> kCreditLines {
     "",
     "",
@@ -35,5 +33,3 @@ inline constexpr std::array<const char*, 28> kCreditLines {
     "",
     "",
 };
-
-} // namespace about

@@ -7,10 +7,6 @@
 
 class PlayerWindow;
 
-namespace settings {
-struct Key;
-}
-
 class DiscImageDrop {
 public:
     // Makes the window take drops of disc images.

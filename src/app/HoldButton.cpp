@@ -7,7 +7,7 @@
 using namespace platform;
 
 HoldButton::HoldButton(PlayerWindow* owner, int id, const QRect& place, int repeatInterval)
-    : BitmapButton(owner, id, place, resources::bitmap)
+    : BitmapButton(owner, id, place, resourceBitmap)
     , repeatInterval(repeatInterval)
     , owner(owner)
 {

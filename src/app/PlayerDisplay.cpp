@@ -208,7 +208,7 @@ void PlayerWindow::loadIcons()
     engine.iconLastFrame = group == 0 ? 3 : 1;
     iconFrames = {};
     for (int i = 0; i <= engine.iconLastFrame; ++i)
-        iconFrames[i] = resources::icon(iconNames[group][i]);
+        iconFrames[i] = resourceIcon(iconNames[group][i]);
     if (!engine.animatedIcons || engine.iconFrame > engine.iconLastFrame)
         engine.iconFrame = 0;
 }

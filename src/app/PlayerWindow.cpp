@@ -103,10 +103,10 @@ PlayerWindow::PlayerWindow()
     discEngine->loadSettings();
     discEngine->openDevice();
 
-    x1 = settings::readNumber(discEngine->iniPath, settings::kX1, 0);
-    x2 = settings::readNumber(discEngine->iniPath, settings::kX2, 0);
-    y1 = settings::readNumber(discEngine->iniPath, settings::kY1, 0);
-    y2 = settings::readNumber(discEngine->iniPath, settings::kY2, 0);
+    x1 = readNumber(discEngine->iniPath, kX1Key, 0);
+    x2 = readNumber(discEngine->iniPath, kX2Key, 0);
+    y1 = readNumber(discEngine->iniPath, kY1Key, 0);
+    y2 = readNumber(discEngine->iniPath, kY2Key, 0);
     left = placeCoordinate(x1, left, screenWidth);
     top = placeCoordinate(y1, top, screenHeight);
     moveWindow(left, top, layout.width, layout.height);
@@ -143,7 +143,7 @@ void PlayerWindow::createControls(const FullLayout& layout)
             button = new VolumeStepButton(
                 this, id, place, id == kVolumeUpButton, kHoldRepeatIntervalMs, barRect);
         else
-            button = new BitmapButton(this, id, place, resources::bitmap);
+            button = new BitmapButton(this, id, place, resourceBitmap);
     }
     for (int id = kPauseButton; id <= kRepeatButton; ++id)
         buttons[id - kButtonIdBase]->setAccessibleName(kButtonNames[id - kButtonIdBase]);
@@ -153,7 +153,7 @@ void PlayerWindow::createControls(const FullLayout& layout)
 void PlayerWindow::setUp()
 {
     DiscEngine& engine = *discEngine;
-    if (engine.checkSettingsVersion() != settings::kSettingsVersion)
+    if (engine.checkSettingsVersion() != kSettingsVersion)
         runSetupDialog();
     setTimer(kPollTimer, kPollIntervalMs);
     setReadout(kTrackLabel, "Track:");
@@ -215,11 +215,11 @@ void PlayerWindow::onDestroy()
             x1 = pos().x();
             y1 = pos().y();
         }
-        settings::writeNumber(engine.iniPath, settings::kX1, x1);
-        settings::writeNumber(engine.iniPath, settings::kY1, y1);
-        settings::writeNumber(engine.iniPath, settings::kX2, x2);
-        settings::writeNumber(engine.iniPath, settings::kY2, y2);
-        settings::writeFlag(engine.iniPath, settings::kWinSize, engine.smallFootprint);
+        writeNumber(engine.iniPath, kX1Key, x1);
+        writeNumber(engine.iniPath, kY1Key, y1);
+        writeNumber(engine.iniPath, kX2Key, x2);
+        writeNumber(engine.iniPath, kY2Key, y2);
+        writeFlag(engine.iniPath, kWinSizeKey, engine.smallFootprint);
     }
     killTimer(kPollTimer);
 }
@@ -290,7 +290,7 @@ void PlayerWindow::runVolumeDialog()
     invalidateClient(barRect.toQRect());
 }
 
-void PlayerWindow::runAboutDialog() { about::runAboutBox(*this); }
+void PlayerWindow::runAboutDialog() { runAboutBox(*this); }
 
 void PlayerWindow::onHelpKey() { showHelp(kPlayerHelp); }
 

@@ -44,7 +44,7 @@ void copyEntry(std::array<char, DiscIndexDialog::kEntryBytes>& entry, std::strin
 }
 
 DiscIndexDialog::DiscIndexDialog(platform::Window* parent)
-    : Dialog(parent, resources::kIndexDialog)
+    : Dialog(parent, kIndexDialog)
 {
     const DiscEngine& engine = *discEngine;
     const int last = std::min<int>(engine.trackCount, kTitleSlots - 1);

@@ -4,23 +4,22 @@
 #include "engine/NumberText.h"
 #include "platform/profile/Profile.h"
 
-namespace settings {
-
-int readNumber(const std::string& iniPath, Key key, int defaultValue)
+int readNumber(const std::string& iniPath, SettingsKey key, int defaultValue)
 {
     return profile::getPrivateProfileInt(key.section, key.name, defaultValue, iniPath);
 }
 
-bool readFlag(const std::string& iniPath, Key key) { return readNumber(iniPath, key, 0) == 1; }
+bool readFlag(const std::string& iniPath, SettingsKey key)
+{
+    return readNumber(iniPath, key, 0) == 1;
+}
 
-void writeFlag(const std::string& iniPath, Key key, bool value)
+void writeFlag(const std::string& iniPath, SettingsKey key, bool value)
 {
     profile::writePrivateProfileString(key.section, key.name, value ? "1" : "0", iniPath);
 }
 
-void writeNumber(const std::string& iniPath, Key key, std::int32_t value)
+void writeNumber(const std::string& iniPath, SettingsKey key, std::int32_t value)
 {
     profile::writePrivateProfileString(key.section, key.name, zeroPadText(value).c_str(), iniPath);
 }
-
-} // namespace settings

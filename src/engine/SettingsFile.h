@@ -5,40 +5,36 @@
 #include <cstdint>
 #include <string>
 
-namespace settings {
-
-struct Key {
+struct SettingsKey {
     const char* section;
     const char* name;
 };
 
-inline constexpr Key kVersion { "information", "version" };
-inline constexpr Key kAnimated { "icons", "animated" };
-inline constexpr Key kIconGroup { "icons", "icongroup" };
-inline constexpr Key kOnTop { "player", "ontop" };
-inline constexpr Key kAutoStart { "player", "autostart" };
-inline constexpr Key kAutoStop { "player", "autostop" };
-inline constexpr Key kVolume { "noise", "volume" };
-inline constexpr Key kEventSounds { "noise", "eventsounds" };
-inline constexpr Key kAudioChannel { "noise", "audiochannel" };
-inline constexpr Key kWinSize { "position", "winsize" };
-inline constexpr Key kX1 { "position", "x1" };
-inline constexpr Key kY1 { "position", "y1" };
-inline constexpr Key kX2 { "position", "x2" };
-inline constexpr Key kY2 { "position", "y2" };
-inline constexpr Key kOnlineLookup { "options", "onlinelookup" };
+inline constexpr SettingsKey kVersionKey { "information", "version" };
+inline constexpr SettingsKey kAnimatedKey { "icons", "animated" };
+inline constexpr SettingsKey kIconGroupKey { "icons", "icongroup" };
+inline constexpr SettingsKey kOnTopKey { "player", "ontop" };
+inline constexpr SettingsKey kAutoStartKey { "player", "autostart" };
+inline constexpr SettingsKey kAutoStopKey { "player", "autostop" };
+inline constexpr SettingsKey kVolumeKey { "noise", "volume" };
+inline constexpr SettingsKey kEventSoundsKey { "noise", "eventsounds" };
+inline constexpr SettingsKey kAudioChannelKey { "noise", "audiochannel" };
+inline constexpr SettingsKey kWinSizeKey { "position", "winsize" };
+inline constexpr SettingsKey kX1Key { "position", "x1" };
+inline constexpr SettingsKey kY1Key { "position", "y1" };
+inline constexpr SettingsKey kX2Key { "position", "x2" };
+inline constexpr SettingsKey kY2Key { "position", "y2" };
+inline constexpr SettingsKey kOnlineLookupKey { "options", "onlinelookup" };
 
 inline constexpr int kSettingsVersion = 600;
 
 // Reads a key of the settings file at iniPath (the engine's iniPath) as an integer;
 // defaultValue when missing.
-int readNumber(const std::string& iniPath, Key key, int defaultValue);
+int readNumber(const std::string& iniPath, SettingsKey key, int defaultValue);
 // A flag is set only when the key reads as exactly 1.
-bool readFlag(const std::string& iniPath, Key key);
+bool readFlag(const std::string& iniPath, SettingsKey key);
 
 // Writes "1" or "0".
-void writeFlag(const std::string& iniPath, Key key, bool value);
+void writeFlag(const std::string& iniPath, SettingsKey key, bool value);
 // Writes zeroPadText(value).
-void writeNumber(const std::string& iniPath, Key key, std::int32_t value);
-
-} // namespace settings
+void writeNumber(const std::string& iniPath, SettingsKey key, std::int32_t value);

@@ -9,21 +9,19 @@
 #include <cstdio>
 #include <cstring>
 
-using namespace settings;
-
 void DiscEngine::loadSettings()
 {
-    animatedIcons = readFlag(iniPath, kAnimated);
-    alwaysOnTop = readFlag(iniPath, kOnTop);
-    autoStart = readFlag(iniPath, kAutoStart);
-    autoStop = readFlag(iniPath, kAutoStop);
-    volumeEnabled = readFlag(iniPath, kVolume);
-    eventSounds = readFlag(iniPath, kEventSounds);
+    animatedIcons = readFlag(iniPath, kAnimatedKey);
+    alwaysOnTop = readFlag(iniPath, kOnTopKey);
+    autoStart = readFlag(iniPath, kAutoStartKey);
+    autoStop = readFlag(iniPath, kAutoStopKey);
+    volumeEnabled = readFlag(iniPath, kVolumeKey);
+    eventSounds = readFlag(iniPath, kEventSoundsKey);
     // Kept as read: the window limits the group where it picks icons with it.
-    iconGroup = static_cast<std::uint8_t>(readNumber(iniPath, kIconGroup, 0));
-    audioChannel = static_cast<std::int16_t>(readNumber(iniPath, kAudioChannel, -1));
-    smallFootprint = readFlag(iniPath, kWinSize);
-    lookupOnline = readNumber(iniPath, kOnlineLookup, 1) != 0;
+    iconGroup = static_cast<std::uint8_t>(readNumber(iniPath, kIconGroupKey, 0));
+    audioChannel = static_cast<std::int16_t>(readNumber(iniPath, kAudioChannelKey, -1));
+    smallFootprint = readFlag(iniPath, kWinSizeKey);
+    lookupOnline = readNumber(iniPath, kOnlineLookupKey, 1) != 0;
 }
 
 int DiscEngine::checkSettingsVersion()
@@ -42,11 +40,11 @@ int DiscEngine::checkSettingsVersion()
             iniPath.c_str(), why.c_str());
         return kSettingsVersion;
     }
-    int version = readNumber(iniPath, kVersion, 0);
+    int version = readNumber(iniPath, kVersionKey, 0);
     if (version != kSettingsVersion) {
         // A file of another version starts again from the version key alone.
         profile::deleteFile(iniPath);
-        writeNumber(iniPath, kVersion, kSettingsVersion);
+        writeNumber(iniPath, kVersionKey, kSettingsVersion);
     }
     return version;
 }

@@ -133,7 +133,7 @@ constexpr bool facesInLookupOrder()
     }
     return true;
 }
-static_assert(facesInLookupOrder(), "bitmap() computes the index from the id");
+static_assert(facesInLookupOrder(), "resourceBitmap() computes the index from the id");
 
 struct IconEntry {
     std::string_view name; // in capitals, as the icon resources were always named
@@ -217,9 +217,7 @@ const std::array<QImage, kNamedBitmaps.size()>& namedBitmapImages()
 
 } // namespace
 
-namespace resources {
-
-QImage bitmap(int id)
+QImage resourceBitmap(int id)
 {
     for (std::size_t state = 0; state < kFaceIdBases.size(); ++state) {
         const int button = id - kFaceIdBases[state] - kFirstButtonId;
@@ -232,7 +230,7 @@ QImage bitmap(int id)
     return {};
 }
 
-QImage namedBitmap(std::string_view name)
+QImage namedResourceBitmap(std::string_view name)
 {
     for (std::size_t i = 0; i < kNamedBitmaps.size(); ++i) {
         if (sameName(kNamedBitmaps[i].name, name))
@@ -241,7 +239,7 @@ QImage namedBitmap(std::string_view name)
     return {};
 }
 
-QImage icon(std::string_view name)
+QImage resourceIcon(std::string_view name)
 {
     for (std::size_t i = 0; i < kIcons.size(); ++i) {
         if (sameName(kIcons[i].name, name))
@@ -249,5 +247,3 @@ QImage icon(std::string_view name)
     }
     return {};
 }
-
-} // namespace resources

@@ -137,14 +137,13 @@ void SetupHandlers::ok()
     m_engine.eventSounds = m_dialog.isChecked(kEventSoundsBox);
     m_engine.volumeEnabled = m_dialog.isChecked(kVolumeBox);
 
-    using namespace settings;
-    writeFlag(m_engine.iniPath, kAnimated, m_engine.animatedIcons);
-    writeNumber(m_engine.iniPath, kIconGroup, m_engine.iconGroup);
-    writeFlag(m_engine.iniPath, kOnTop, m_engine.alwaysOnTop);
-    writeFlag(m_engine.iniPath, kAutoStart, m_engine.autoStart);
-    writeFlag(m_engine.iniPath, kAutoStop, m_engine.autoStop);
-    writeFlag(m_engine.iniPath, kEventSounds, m_engine.eventSounds);
-    writeFlag(m_engine.iniPath, kVolume, m_engine.volumeEnabled);
+    writeFlag(m_engine.iniPath, kAnimatedKey, m_engine.animatedIcons);
+    writeNumber(m_engine.iniPath, kIconGroupKey, m_engine.iconGroup);
+    writeFlag(m_engine.iniPath, kOnTopKey, m_engine.alwaysOnTop);
+    writeFlag(m_engine.iniPath, kAutoStartKey, m_engine.autoStart);
+    writeFlag(m_engine.iniPath, kAutoStopKey, m_engine.autoStop);
+    writeFlag(m_engine.iniPath, kEventSoundsKey, m_engine.eventSounds);
+    writeFlag(m_engine.iniPath, kVolumeKey, m_engine.volumeEnabled);
 }
 
 void SetupHandlers::onDestroy() { m_dialog.killTimer(kPreviewTimer); }

@@ -100,14 +100,14 @@ void VolumeTestHandlers::proceed()
 {
     if (testDone) {
         m_engine.audioChannel = static_cast<std::int16_t>(m_dialog.selectedItem(kChannelList));
-        settings::writeFlag(m_engine.iniPath, settings::kVolume, true);
-        settings::writeNumber(m_engine.iniPath, settings::kAudioChannel, m_engine.audioChannel);
+        writeFlag(m_engine.iniPath, kVolumeKey, true);
+        writeNumber(m_engine.iniPath, kAudioChannelKey, m_engine.audioChannel);
         m_dialog.endDialog(platform::IDOK);
         return;
     }
     // Written before the output is touched: a machine that locks up in the test starts the
     // next time with the volume control off.
-    settings::writeFlag(m_engine.iniPath, settings::kVolume, false);
+    writeFlag(m_engine.iniPath, kVolumeKey, false);
     const unsigned device = auxDevice(m_dialog.selectedItem(kChannelList));
     std::uint32_t level = 0;
     const unsigned getResult = audio::auxGetVolume(device, &level);

@@ -24,17 +24,16 @@ protected:
     }
 
     void tick(int count = 1) { clock.advance(count * dialog.scroller->tickInterval); }
-    QString pauseText() const { return dialog.itemText(about::kPauseButton); }
+    QString pauseText() const { return dialog.itemText(kAboutPauseButton); }
 
     platform::ScopedManualTimers clock;
-    about::AboutDialog dialog { nullptr, "About Quibrel", "About", about::kCreditLines,
-        kLastIndex };
+    AboutDialog dialog { nullptr, "About Quibrel", "About", kCreditLines, kLastIndex };
 };
 
 TEST_F(AboutDialogWidgetTest, TheDialogNameNamesTheTemplateWhateverItsCase)
 {
-    EXPECT_EQ(QString::fromLatin1(about::AboutDialog::dialogName()).toUpper(),
-        QString::fromLatin1(about::kDlgAbout.name));
+    EXPECT_EQ(QString::fromLatin1(AboutDialog::dialogName()).toUpper(),
+        QString::fromLatin1(kDlgAbout.name));
 }
 
 TEST_F(AboutDialogWidgetTest, SetUpAt96DotsPerInchPlacesFrameScrollerAndButtons)
@@ -44,7 +43,7 @@ TEST_F(AboutDialogWidgetTest, SetUpAt96DotsPerInchPlacesFrameScrollerAndButtons)
     ASSERT_EQ(dialog.logicalDpiY(), 96);
     EXPECT_EQ(dialog.caption(), "About Quibrel");
 
-    const QRect frame = dialog.control(about::kFrameShade)->geometry();
+    const QRect frame = dialog.control(kAboutFrameShade)->geometry();
     EXPECT_EQ(frame.topLeft(), QPoint(12, 12));
     EXPECT_EQ(dialog.scroller->geometry(), QRect(24, 24, 288, 128));
     // The frame's width as the template made it, or the scroller's and its margins if wider.
@@ -60,13 +59,13 @@ TEST_F(AboutDialogWidgetTest, SetUpAt96DotsPerInchPlacesFrameScrollerAndButtons)
     // its own width.
     const QSize pause = dialog.units().toPixels({ 7, 78, 144, 10 }).size();
     const int left = (dialog.width() - 2 - pause.width()) / 2 - 12;
-    EXPECT_EQ(dialog.control(about::kPauseButton)->geometry(),
+    EXPECT_EQ(dialog.control(kAboutPauseButton)->geometry(),
         QRect(left, 12 + frame.height() + 4, left + pause.width(), pause.height()));
 
-    const QRect line = dialog.control(about::kLineShade)->geometry();
+    const QRect line = dialog.control(kAboutLineShade)->geometry();
     EXPECT_EQ(line.left(), -1);
     EXPECT_EQ(line.width(), dialog.width() + 2);
-    const QRect ok = dialog.control(about::kOkButton)->geometry();
+    const QRect ok = dialog.control(kAboutOkButton)->geometry();
     EXPECT_EQ(ok.left(), dialog.clientRect().width() / 2 - ok.width() / 2);
     EXPECT_EQ(ok.top(), line.bottom() + 1 + 6);
 }
@@ -78,13 +77,13 @@ TEST_F(AboutDialogWidgetTest, PauseAndContinueKeepTheOffsetWhileScrolling)
     ASSERT_EQ(dialog.scroller->scrollOffset, 5);
     EXPECT_EQ(pauseText(), "Pause Scrolling...");
 
-    dialog.clickItem(about::kPauseButton);
+    dialog.clickItem(kAboutPauseButton);
     EXPECT_TRUE(dialog.scrollPaused);
     EXPECT_EQ(pauseText(), "Continue Scrolling...");
     tick(100);
     EXPECT_EQ(dialog.scroller->scrollOffset, 5);
 
-    dialog.clickItem(about::kPauseButton);
+    dialog.clickItem(kAboutPauseButton);
     EXPECT_FALSE(dialog.scrollPaused);
     EXPECT_EQ(pauseText(), "Pause Scrolling...");
     tick();
@@ -95,10 +94,10 @@ TEST_F(AboutDialogWidgetTest, PauseAndContinueKeepTheRestCountOnThePicture)
 {
     dialog.create();
     tick(10);
-    dialog.clickItem(about::kPauseButton);
+    dialog.clickItem(kAboutPauseButton);
     tick(50);
     EXPECT_EQ(dialog.scroller->pauseCount, 10);
-    dialog.clickItem(about::kPauseButton);
+    dialog.clickItem(kAboutPauseButton);
     tick(20);
     EXPECT_EQ(dialog.scroller->scrollOffset, 0);
     tick();
@@ -108,24 +107,23 @@ TEST_F(AboutDialogWidgetTest, PauseAndContinueKeepTheRestCountOnThePicture)
 TEST_F(AboutDialogWidgetTest, OkEndsTheBoxOpenedForTheMainWindow)
 {
     platform::setDialogScript([](platform::Dialog& d) {
-        d.clickItem(about::kOkButton);
+        d.clickItem(kAboutOkButton);
         return 0;
     });
     platform::Window owner("Quibrel", platform::WS_CAPTION | platform::WS_SYSMENU);
-    EXPECT_EQ(about::runAboutBox(owner), platform::IDOK);
+    EXPECT_EQ(runAboutBox(owner), platform::IDOK);
 }
 
 TEST(AboutDialogFailureWidgetTest, WithoutItsPictureTheBoxStillOpensAndCloses)
 {
     platform::ScopedManualTimers clock;
-    about::AboutDialog dialog(
-        nullptr, "About Quibrel", "NoSuchPicture", about::kCreditLines, kLastIndex);
+    AboutDialog dialog(nullptr, "About Quibrel", "NoSuchPicture", kCreditLines, kLastIndex);
     dialog.create();
     EXPECT_TRUE(dialog.scroller->failed());
     EXPECT_FALSE(dialog.scroller->isVisibleTo(&dialog));
-    dialog.clickItem(about::kPauseButton);
-    EXPECT_EQ(dialog.itemText(about::kPauseButton), "Continue Scrolling...");
-    dialog.clickItem(about::kOkButton);
+    dialog.clickItem(kAboutPauseButton);
+    EXPECT_EQ(dialog.itemText(kAboutPauseButton), "Continue Scrolling...");
+    dialog.clickItem(kAboutOkButton);
     EXPECT_TRUE(dialog.isEnded());
     EXPECT_EQ(dialog.result(), platform::IDOK);
 }

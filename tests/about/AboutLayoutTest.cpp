@@ -7,8 +7,8 @@ namespace {
 
 struct LayoutCase {
     const char* name;
-    about::AboutMeasures measures;
-    about::AboutLayout expected;
+    AboutMeasures measures;
+    AboutLayout expected;
 };
 
 // 96 dpi: an eighth of an inch is 12 pixels; 120 dpi: 15, and 1.5 of it truncates to 22.
@@ -33,7 +33,7 @@ TEST(AboutLayoutTest, PlacesEveryControlAsTheSetUpComputesIt)
 {
     for (const LayoutCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        const about::AboutLayout got = about::layOutAbout(c.measures);
+        const AboutLayout got = layOutAbout(c.measures);
         EXPECT_EQ(got.dialog, c.expected.dialog);
         EXPECT_EQ(got.frame, c.expected.frame);
         EXPECT_EQ(got.scroller, c.expected.scroller);

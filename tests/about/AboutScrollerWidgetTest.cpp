@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kLastIndex = 27;
 
-class RecordingScroller : public about::AboutScroller {
+class RecordingScroller : public AboutScroller {
 public:
     using AboutScroller::AboutScroller;
     void paint(QPainter& painter, const QRect& update) override
@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         host.resize(320, 160);
-        scroller = new RecordingScroller(&host, "About", about::kCreditLines, kLastIndex);
+        scroller = new RecordingScroller(&host, "About", kCreditLines, kLastIndex);
         scroller->move(16, 16);
         host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
@@ -76,7 +76,7 @@ TEST_F(AboutScrollerWidgetTest, TakesThePicturesSizeAndTheTable)
     EXPECT_EQ(scroller->bitmapHeight, 128);
     EXPECT_EQ(scroller->lineCount, 28);
     EXPECT_EQ(scroller->loopLength(), 28 * scroller->lineHeight + 128);
-    EXPECT_TRUE(scroller->isTimerRunning(about::kScrollTimer));
+    EXPECT_TRUE(scroller->isTimerRunning(kScrollTimer));
 }
 
 TEST_F(AboutScrollerWidgetTest, RestsThirtyTicksOnThePictureThenMovesAPixelATick)
@@ -103,7 +103,7 @@ TEST_F(AboutScrollerWidgetTest, EachTickPaintsOnlyTheUncoveredBottomRowAndAtOnce
     }
     // The moved pixels and the painted rows together show what a whole paint shows.
     EXPECT_EQ(onScreen(), paintedWhole());
-    EXPECT_NE(onScreen(), resources::namedBitmap("About"));
+    EXPECT_NE(onScreen(), namedResourceBitmap("About"));
 }
 
 TEST_F(AboutScrollerWidgetTest, TheSecondPictureFillsTheWindowThenTheLoopStartsAgain)
@@ -111,7 +111,7 @@ TEST_F(AboutScrollerWidgetTest, TheSecondPictureFillsTheWindowThenTheLoopStartsA
     const int L = scroller->loopLength();
     tick(30 + L);
     EXPECT_EQ(scroller->scrollOffset, L);
-    const QImage picture = resources::namedBitmap("About").convertToFormat(QImage::Format_RGB32);
+    const QImage picture = namedResourceBitmap("About").convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(onScreen(), picture);
 
     scroller->updates.clear();
@@ -186,7 +186,7 @@ private:
 
 // The lines whose rows meet rows [top, bottom) of the strip, empty ones left out since they
 // draw nothing.
-std::vector<std::string> linesMeeting(const about::AboutScroller& s, int top, int bottom)
+std::vector<std::string> linesMeeting(const AboutScroller& s, int top, int bottom)
 {
     std::vector<std::string> lines;
     for (int i = 0; i < s.lineCount; ++i) {
@@ -237,12 +237,12 @@ TEST(AboutScrollerFailureWidgetTest, APictureThatCannotBeLoadedLeavesTheScroller
 {
     platform::ScopedManualTimers timers;
     QWidget host;
-    auto* scroller = new about::AboutScroller(&host, "NoSuchPicture", about::kCreditLines, 27);
+    auto* scroller = new AboutScroller(&host, "NoSuchPicture", kCreditLines, 27);
     host.show();
     scroller->setUp();
     EXPECT_TRUE(scroller->failed());
     EXPECT_FALSE(scroller->isVisible());
-    EXPECT_FALSE(scroller->isTimerRunning(about::kScrollTimer));
+    EXPECT_FALSE(scroller->isTimerRunning(kScrollTimer));
 }
 
 } // namespace

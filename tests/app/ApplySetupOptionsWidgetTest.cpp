@@ -24,8 +24,8 @@ TEST_F(ApplySetupOptions, TheNewOptionsTakeEffectAtOnce)
     applySetupOptions(*window);
     EXPECT_EQ(engine->volumeLevel, 3);
     EXPECT_TRUE(enabled(kVolumeUpButton));
-    EXPECT_EQ(window->iconFrames[0], resources::icon("speaker3"));
-    EXPECT_EQ(window->iconFrames[1], resources::icon("speaker4"));
+    EXPECT_EQ(window->iconFrames[0], resourceIcon("speaker3"));
+    EXPECT_EQ(window->iconFrames[1], resourceIcon("speaker4"));
     EXPECT_TRUE(window->isTopMost());
 
     engine->volumeEnabled = false;

@@ -232,7 +232,7 @@ TEST_F(Compact, SetupWhileMinimisedShowsTheNewIcon)
     window->showMinimized();
     window->onSysCommand(kSetupCommand);
     EXPECT_EQ(engine->iconLastFrame, 1);
-    const QImage expected = resources::icon("speaker1");
+    const QImage expected = resourceIcon("speaker1");
     EXPECT_EQ(window->iconFrames[0], expected);
     EXPECT_EQ(
         window->windowIcon().pixmap(expected.size()).toImage().convertToFormat(expected.format()),

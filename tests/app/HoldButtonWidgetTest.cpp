@@ -203,7 +203,7 @@ TEST_F(Hold, SeekButtonsNeverTakeTheFocus)
     for (int id : { kRewindButton, kForwardButton }) {
         press(id);
         EXPECT_EQ(static_cast<platform::BitmapButton*>(button(id))->currentFace(),
-            resources::bitmap(1000 + id))
+            resourceBitmap(1000 + id))
             << id;
         release(id);
         EXPECT_EQ(window->focusWidget(), button(kPlayButton)) << id;

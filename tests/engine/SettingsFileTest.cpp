@@ -199,27 +199,27 @@ TEST_F(SettingsFileTest, Version600IsLeftAlone)
 TEST_F(SettingsFileTest, WritersUseTheFileForms)
 {
     DiscEngine engine;
-    settings::writeFlag(engine.iniPath, settings::kOnTop, true);
-    settings::writeFlag(engine.iniPath, settings::kAutoStop, false);
-    settings::writeNumber(engine.iniPath, settings::kIconGroup, 3);
-    settings::writeNumber(engine.iniPath, settings::kAudioChannel, 12);
-    settings::writeNumber(engine.iniPath, settings::kX1, -1);
-    settings::writeNumber(engine.iniPath, settings::kVersion, 600);
+    writeFlag(engine.iniPath, kOnTopKey, true);
+    writeFlag(engine.iniPath, kAutoStopKey, false);
+    writeNumber(engine.iniPath, kIconGroupKey, 3);
+    writeNumber(engine.iniPath, kAudioChannelKey, 12);
+    writeNumber(engine.iniPath, kX1Key, -1);
+    writeNumber(engine.iniPath, kVersionKey, 600);
 
-    auto value = [&](settings::Key key) {
+    auto value = [&](SettingsKey key) {
         return profile::getPrivateProfileString(key.section, key.name, "?", iniPath());
     };
-    EXPECT_EQ(value(settings::kOnTop), "1");
-    EXPECT_EQ(value(settings::kAutoStop), "0");
-    EXPECT_EQ(value(settings::kIconGroup), "03");
-    EXPECT_EQ(value(settings::kAudioChannel), "12");
-    EXPECT_EQ(value(settings::kX1), "0-1");
-    EXPECT_EQ(value(settings::kVersion), "600");
+    EXPECT_EQ(value(kOnTopKey), "1");
+    EXPECT_EQ(value(kAutoStopKey), "0");
+    EXPECT_EQ(value(kIconGroupKey), "03");
+    EXPECT_EQ(value(kAudioChannelKey), "12");
+    EXPECT_EQ(value(kX1Key), "0-1");
+    EXPECT_EQ(value(kVersionKey), "600");
 
-    EXPECT_TRUE(settings::readFlag(engine.iniPath, settings::kOnTop));
-    EXPECT_FALSE(settings::readFlag(engine.iniPath, settings::kAutoStop));
-    EXPECT_EQ(settings::readNumber(engine.iniPath, settings::kIconGroup, 0), 3);
-    EXPECT_EQ(settings::readNumber(engine.iniPath, settings::kY2, 77), 77);
+    EXPECT_TRUE(readFlag(engine.iniPath, kOnTopKey));
+    EXPECT_FALSE(readFlag(engine.iniPath, kAutoStopKey));
+    EXPECT_EQ(readNumber(engine.iniPath, kIconGroupKey, 0), 3);
+    EXPECT_EQ(readNumber(engine.iniPath, kY2Key, 77), 77);
 }
 
 } // namespace

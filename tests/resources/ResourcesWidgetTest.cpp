@@ -69,7 +69,7 @@ TEST(ResourcesWidgetTest, EveryFaceHasItsSizeAndItsThreeStatesDiffer)
             std::array<QImage, kStateBases.size()> states;
             for (std::size_t s = 0; s < states.size(); ++s) {
                 SCOPED_TRACE(kStateBases[s] + id);
-                states[s] = resources::bitmap(kStateBases[s] + id);
+                states[s] = resourceBitmap(kStateBases[s] + id);
                 ASSERT_FALSE(states[s].isNull());
                 EXPECT_EQ(states[s].size(), QSize(group.width, group.height));
                 EXPECT_FALSE(states[s].hasAlphaChannel());
@@ -89,7 +89,7 @@ TEST(ResourcesWidgetTest, EveryIconIs32By32AndTheFramesOfAGroupDiffer)
         std::vector<QImage> frames;
         for (const std::string& name : group) {
             SCOPED_TRACE(name);
-            frames.push_back(resources::icon(name));
+            frames.push_back(resourceIcon(name));
             ASSERT_FALSE(frames.back().isNull());
             EXPECT_EQ(frames.back().size(), QSize(32, 32));
             EXPECT_EQ(offPaletteCount(frames.back()), 0);
@@ -105,7 +105,7 @@ TEST(ResourcesWidgetTest, TheFiguresStandOnATransparentBackground)
 {
     for (const char* name : { "speaker3", "speaker4", "bopra1", "bopra2" }) {
         SCOPED_TRACE(name);
-        const QImage frame = resources::icon(name);
+        const QImage frame = resourceIcon(name);
         for (const QPoint corner : { QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31) })
             EXPECT_EQ(frame.pixelColor(corner).alpha(), 0);
     }
@@ -114,31 +114,31 @@ TEST(ResourcesWidgetTest, TheFiguresStandOnATransparentBackground)
 TEST(ResourcesWidgetTest, IconNamesMatchWithoutRegardToCase)
 {
     for (const char* name : { "disc1", "DISC1", "Disc1", "dIsC1" })
-        EXPECT_EQ(resources::icon(name), resources::icon("disc1")) << name;
-    EXPECT_EQ(resources::icon("CD_ROM2"), resources::icon("cd_rom2"));
-    EXPECT_NE(resources::icon("disc1"), resources::icon("disc2"));
+        EXPECT_EQ(resourceIcon(name), resourceIcon("disc1")) << name;
+    EXPECT_EQ(resourceIcon("CD_ROM2"), resourceIcon("cd_rom2"));
+    EXPECT_NE(resourceIcon("disc1"), resourceIcon("disc2"));
 }
 
 TEST(ResourcesWidgetTest, TheAboutPictureIs288By128In16ColoursUnderAnyCaseOfItsName)
 {
-    const QImage about = resources::namedBitmap("About");
+    const QImage about = namedResourceBitmap("About");
     ASSERT_FALSE(about.isNull());
     EXPECT_EQ(about.size(), QSize(288, 128));
     EXPECT_FALSE(about.hasAlphaChannel());
     EXPECT_EQ(offPaletteCount(about), 0);
     for (const char* name : { "ABOUT", "about", "aBoUt" })
-        EXPECT_EQ(resources::namedBitmap(name), about) << name;
+        EXPECT_EQ(namedResourceBitmap(name), about) << name;
 }
 
 TEST(ResourcesWidgetTest, UnknownIdsAndNamesGiveNullImages)
 {
     for (int id : { 0, 101, 1000, 1100, 1114, 2101, 3100, 3114, 4101, 5100, 5114, 6101, -1101 })
-        EXPECT_TRUE(resources::bitmap(id).isNull()) << id;
+        EXPECT_TRUE(resourceBitmap(id).isNull()) << id;
     for (const char* name : { "", "disc", "disc0", "disc5", "disc1 ", " disc1", "cd-rom1",
              "speaker5", "line3", "bopra3", "disc12" })
-        EXPECT_TRUE(resources::icon(name).isNull()) << '"' << name << '"';
+        EXPECT_TRUE(resourceIcon(name).isNull()) << '"' << name << '"';
     for (const char* name : { "", "abou", "about ", "disc1", "DlgAbout" })
-        EXPECT_TRUE(resources::namedBitmap(name).isNull()) << '"' << name << '"';
+        EXPECT_TRUE(namedResourceBitmap(name).isNull()) << '"' << name << '"';
 }
 
 } // namespace

@@ -26,7 +26,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::setPictureSource({ resources::bitmap, resources::icon });
+    platform::setPictureSource({ resourceBitmap, resourceIcon });
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(new TestEnvironment); // gtest owns and deletes it
     testing::UnitTest::GetInstance()->listeners().Append(new CancelDialogs); // gtest owns it
