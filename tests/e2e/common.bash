@@ -458,6 +458,17 @@ e2e_record() {
     RECORD_PID=$!
 }
 
+# e2e_wait_stream: waits up to 10 s until the program's stream stands on the sound server, so
+# that what it plays next goes out at once.
+e2e_wait_stream() {
+    e2e_wait_for 10 "the program's stream did not come up on the sound server" e2e_has_stream
+}
+
+# e2e_has_stream: whether the sound server holds a stream of a player.
+e2e_has_stream() {
+    [ -n "$(pactl list short sink-inputs)" ]
+}
+
 # e2e_load N: N busy loops, one per core to load, until e2e_unload.
 e2e_load() {
     LOAD_PIDS=()
