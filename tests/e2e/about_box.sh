@@ -17,14 +17,11 @@ eval "$(xdotool getwindowgeometry --shell "$about" | sed 's/^/A/')"
 # 288 x 128 at (24, 24) of it at 96 dots per inch.
 sx=$((AX + 4 + 24)) sy=$((AY + 23 + 24))
 first="$E2E_DIR/about1.png" second="$E2E_DIR/about2.png"
-for _ in $(seq 50); do
+painted() { # painted: grey left of the frame, black in the scroller's corner
     e2e_shot "$first"
-    # Painted: grey left of the frame, black in the scroller's corner.
-    [ "$(e2e_pixel "$first" $((sx - 18)) "$sy")" = "192,192,192" ] \
-        && [ "$(e2e_pixel "$first" "$sx" "$sy")" = "0,0,0" ] && break
-    sleep 0.1
-done
-[ "$(e2e_pixel "$first" "$sx" "$sy")" = "0,0,0" ] || fail "the scroller is not black at its corner"
+    [ "$(e2e_pixel "$first" $((sx - 18)) "$sy")" = "192,192,192" ] && [ "$(e2e_pixel "$first" "$sx" "$sy")" = "0,0,0" ]
+}
+e2e_wait_for 5 "the scroller is not black at its corner" painted
 sleep 4 # the picture rests two seconds, then moves 15 pixels a second
 e2e_shot "$second"
 for shot in first second; do

@@ -10,25 +10,21 @@ row3() { # row3 OUT: the third line of the panel, where time, track number and s
 }
 row3 "$E2E_DIR/stopped.png"
 
-# The look of "02": Next plays track 2, Pause holds it there at its start.
+# The look of "02": Next plays track 2, Pause holds it there at its start (the time stays there).
+row3_differs() { # row3_differs FROM OUT: whether the third line, kept as OUT, differs from FROM
+    row3 "$2"
+    ! e2e_same "$1" "$2"
+}
 e2e_click 5
-sleep 0.3
+e2e_wait_for 4 "the panel did not change on Next" row3_differs "$E2E_DIR/stopped.png" "$E2E_DIR/next.png"
 e2e_click 0
-# Until the panel shows the change: a fixed wait was too short on a busy machine.
-for _ in $(seq 40); do
-    row3 "$E2E_DIR/paused.png"
-    e2e_same "$E2E_DIR/stopped.png" "$E2E_DIR/paused.png" || break
-    sleep 0.1
-done
-sleep 0.2 # the status settles on Paused; the time stays at the track's start
-row3 "$E2E_DIR/paused.png"
+e2e_wait_for 4 "the panel did not change on Pause" row3_differs "$E2E_DIR/next.png" "$E2E_DIR/paused.png"
 e2e_click 1
-for _ in $(seq 20); do
-    row3 "$E2E_DIR/now.png"
-    e2e_same "$E2E_DIR/stopped.png" "$E2E_DIR/now.png" && break
-    sleep 0.25
-done
-e2e_same "$E2E_DIR/stopped.png" "$E2E_DIR/now.png" || fail "Stop did not bring back track 01"
+row3_is() { # row3_is LOOK OUT: whether the third line, kept as OUT, looks as LOOK
+    row3 "$2"
+    e2e_same "$1" "$2"
+}
+e2e_wait_for --every 0.25 5 "Stop did not bring back track 01" row3_is "$E2E_DIR/stopped.png" "$E2E_DIR/now.png"
 # The track number is the first stretch of columns that differs between the two.
 read -r number_x number_w < <(convert "$E2E_DIR/stopped.png" "$E2E_DIR/paused.png" -compose difference -composite \
     -threshold 0 -scale "$((WW - 30))x1!" -depth 8 txt:- | awk -F'[,:]' 'NR > 1 {
@@ -54,11 +50,8 @@ frames = struct.iter_unpack("<hh", raw[: len(raw) // 4 * 4])
 at = next((i for i, f in enumerate(frames) if f == (2001, -201)), None)
 print(0 if at is None else len(raw) // 4 - at)' "$E2E_DIR/heard.raw"
 }
-for _ in $(seq 200); do
-    [ "$(heard_of_track2)" -ge 48510 ] && break
-    sleep 0.05
-done
-[ "$(heard_of_track2)" -ge 48510 ] || fail "track 2 was not heard"
+track2_heard() { [ "$(heard_of_track2)" -ge 48510 ]; }
+e2e_wait_for --every 0.05 10 "track 2 was not heard" track2_heard
 row3 "$E2E_DIR/playing.png"
 number "$E2E_DIR/playing.png" "$E2E_DIR/number-now.png"
 e2e_same "$E2E_DIR/number-02.png" "$E2E_DIR/number-now.png" || fail "1.1 s into track 2 the panel does not show track 02"

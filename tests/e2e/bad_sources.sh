@@ -36,15 +36,16 @@ cases=(
     "$images/empty.cue|the cue sheet is empty"
     "$images/no-tracks.cue|the cue sheet holds no tracks"
 )
+said() { # said LINE: whether the program said the line; what it said when not
+    grep -qxF "$1" "$E2E_DIR/program.log" && return 0
+    cat "$E2E_DIR/program.log"
+    return 1
+}
 for entry in "${cases[@]}"; do
     source=${entry%%|*} reason=${entry#*|}
     e2e_start QUIBREL_CDROM="$source"
     expected="quibrel: cannot open CD drive or image $source: $reason"
-    for _ in $(seq 50); do
-        grep -qxF "$expected" "$E2E_DIR/program.log" && break
-        sleep 0.1
-    done
-    grep -qxF "$expected" "$E2E_DIR/program.log" || fail "$source: no line '$expected' in: $(cat "$E2E_DIR/program.log")"
+    e2e_wait_for 5 "$source: no line '$expected' in" said "$expected"
     kill "$E2E_PID"
     e2e_wait_exit
     [ "$(grep -c . "$E2E_DIR/program.log")" -eq 1 ] || fail "$source: more than one line: $(cat "$E2E_DIR/program.log")"

@@ -36,12 +36,11 @@ xdotool key --clearmodifiers alt+F4
 e2e_wait_exit
 
 # The second start finds the disc in the index: the main window shows, and no dialog does
-# while the set-up and two polling ticks pass.
+# while the set-up and two polling ticks pass. The dialog would stay until answered, so one look
+# after that time sees it if it opened.
 e2e_start QUIBREL_CDROM=demo
-for _ in $(seq 25); do
-    xdotool search --onlyvisible --name '^CD Index$' >/dev/null 2>&1 && fail "the CD Index dialog opened again"
-    sleep 0.1
-done
+sleep 2.5 # the time in which the dialog must not open: there is nothing to wait for
+xdotool search --onlyvisible --name '^CD Index$' >/dev/null 2>&1 && fail "the CD Index dialog opened again"
 e2e_focus "$E2E_WINDOW"
 xdotool key --clearmodifiers alt+F4
 e2e_wait_exit

@@ -13,12 +13,11 @@ shot_panel() { # shot_panel OUT
 }
 # wait_stopped SECONDS: waits until the panel is as it was before the first Play.
 wait_stopped() {
-    for _ in $(seq $(($1 * 4))); do
-        shot_panel "$E2E_DIR/panel-now.png"
-        e2e_same "$E2E_DIR/panel-before.png" "$E2E_DIR/panel-now.png" && return 0
-        sleep 0.25
-    done
-    fail "the disc did not come to its end"
+    e2e_wait_for --every 0.25 "$1" "the disc did not come to its end" stopped
+}
+stopped() { # stopped: whether the panel is as it was before the first Play
+    shot_panel "$E2E_DIR/panel-now.png"
+    e2e_same "$E2E_DIR/panel-before.png" "$E2E_DIR/panel-now.png"
 }
 shot_panel "$E2E_DIR/panel-before.png"
 
@@ -30,7 +29,7 @@ for place in 0 1 0 5 2 1 0; do
 done
 for place in 5 2 5 2 5 2 5 2; do
     e2e_click $place
-    sleep 0.1
+    sleep 0.1 # the quick clicks come a tenth of a second apart
 done
 wait_stopped 20
 e2e_wait_recorded "$E2E_DIR/clicks.raw" 0.5
@@ -38,9 +37,9 @@ e2e_stop_recording
 "$DISC_IMAGE" ending "$E2E_DIR/disc.bin" "$E2E_DIR/clicks.raw" || fail "after the clicks the disc was not heard to its end"
 
 e2e_click 0
-sleep 1.5
+sleep 1.5 # the disc plays a while before its server goes
 e2e_server_kill
-sleep 1
+sleep 1 # the server stays away a second while the disc plays on
 e2e_server
 e2e_record "$E2E_DIR/restart.raw"
 e2e_wait_recording "$E2E_DIR/restart.raw"

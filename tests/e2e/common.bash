@@ -3,8 +3,12 @@
 
 set -euo pipefail
 
+# The script's own standard error, kept for fail: a condition that e2e_wait_for polls runs with
+# its output caught, and may still end the test with a message of its own.
+exec {E2E_STDERR}>&2
+
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL: $*" >&"$E2E_STDERR"
     exit 1
 }
 
@@ -50,12 +54,13 @@ e2e_setup() {
     # started just then cannot connect and aborts.
     Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    for _ in $(seq 100); do
-        [ -s "$E2E_DIR/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$E2E_DIR/display" ] || fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
+    e2e_wait_for 10 "Xvfb did not start" e2e_xvfb_up
     export DISPLAY=":$(head -n 1 "$E2E_DIR/display")"
+}
+
+# e2e_xvfb_up: whether Xvfb has named its display; its log when not.
+e2e_xvfb_up() {
+    [ -s "$E2E_DIR/display" ] || { cat "$E2E_DIR/xvfb.log"; return 1; }
 }
 
 # e2e_headless: makes $E2E_DIR and a private runtime directory, for scripts without a window.
@@ -97,57 +102,88 @@ e2e_click() {
     xdotool mousemove $((client_x + 18 + 35 * $1)) $((client_y + 72)) click 1
 }
 
-# e2e_start [ENV=VALUE...]: starts the program in the background and waits for its window;
-# sets E2E_PID and E2E_WINDOW.
+# e2e_start [ENV=VALUE...]: starts the program in the background and waits until its window is
+# shown and painted; sets E2E_PID and E2E_WINDOW.
 e2e_start() {
     env "$@" "$E2E_DIR/quibrel" >"$E2E_DIR/program.log" 2>&1 &
     E2E_PID=$!
-    E2E_WINDOW=$(e2e_wait_window '^Quibrel$')
-    sleep 0.5 # first paint
+    # The shown window: the toolkit also names a hidden leader window of its own.
+    E2E_WINDOW=$(e2e_wait_window '^Quibrel$' --onlyvisible)
+    e2e_wait_for 10 "the window was not painted" e2e_painted "$E2E_WINDOW"
+}
+
+# e2e_painted WINDOW: whether the window is shown with something drawn in it: before its first
+# paint it holds one colour, what lay beneath.
+e2e_painted() {
+    xwininfo -id "$1" | grep -q 'Map State: IsViewable' \
+        && [ "$(import -window "$1" png:- | convert - -format '%k' info:)" -gt 1 ]
 }
 
 # e2e_wait_window TITLE [SEARCH-OPTION...]: waits up to 10 s for a window whose title matches
 # the pattern TITLE while the program runs, and prints its id.
 e2e_wait_window() {
-    local title=$1 window=""
+    local title=$1
     shift
-    for _ in $(seq 100); do
-        window=$(xdotool search "$@" --name "$title" 2>/dev/null | head -n 1) || true
-        [ -n "$window" ] && break
-        kill -0 "$E2E_PID" 2>/dev/null || fail "the program ended: $(cat "$E2E_DIR/program.log")"
-        sleep 0.1
-    done
-    [ -n "$window" ] || fail "no window '$title' appeared"
-    echo "$window"
+    e2e_wait_for 10 "no window '$title' appeared" e2e_find_window "$title" "$@"
+    echo "$E2E_FOUND"
 }
 
-# e2e_wait_for SECONDS DESCRIPTION COMMAND...: runs the command every 0.1 s, its output unseen,
-# until it succeeds; fails with the description after SECONDS.
+# e2e_find_window TITLE [SEARCH-OPTION...]: whether such a window is there, its id then in
+# E2E_FOUND; fails the test when the program has ended.
+e2e_find_window() {
+    local title=$1
+    shift
+    E2E_FOUND=$(xdotool search "$@" --name "$title" 2>/dev/null | head -n 1) || true
+    [ -n "$E2E_FOUND" ] && return 0
+    e2e_running
+    return 1
+}
+
+# e2e_running: fails the test when the program has ended.
+e2e_running() {
+    kill -0 "$E2E_PID" 2>/dev/null || fail "the program ended: $(cat "$E2E_DIR/program.log")"
+}
+
+# e2e_wait_for [--every STEP] SECONDS DESCRIPTION COMMAND...: runs the command every STEP seconds
+# (0.1 unless given), in this shell with its output caught, until it succeeds; after SECONDS
+# fails with the description and what the command's last run printed, if anything. A command
+# may set variables for its caller, or end the test itself with fail.
 e2e_wait_for() {
-    local tries=$(($1 * 10)) what=$2
+    local step=0.1
+    if [ "$1" = --every ]; then
+        step=$2
+        shift 2
+    fi
+    local tries what=$2 out="$E2E_DIR/wait-for.out" i
+    tries=$(awk -v s="$1" -v d="$step" 'BEGIN { printf "%d", s / d + 0.5 }')
     shift 2
-    for _ in $(seq "$tries"); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
+    for ((i = 0; ; i++)); do
+        "$@" >"$out" 2>&1 && return 0
+        ((i < tries)) || break
+        sleep "$step"
     done
+    [ -s "$out" ] && what="$what: $(cat "$out")"
     fail "$what"
 }
 
 # e2e_answer_yes: the question a save asks (a second window named Quibrel) answered with Enter,
 # its default button Yes; then waits for cdlist.idx.
 e2e_answer_yes() {
-    local question="" id
-    for _ in $(seq 100); do
-        for id in $(xdotool search --onlyvisible --name '^Quibrel$' 2>/dev/null); do
-            [ "$id" != "$E2E_WINDOW" ] && question=$id
-        done
-        [ -n "$question" ] && break
-        sleep 0.1
-    done
-    [ -n "$question" ] || fail "the update question did not appear"
-    e2e_focus "$question"
+    e2e_wait_for 10 "the update question did not appear" e2e_find_question
+    e2e_focus "$E2E_FOUND"
     xdotool key Return
     e2e_wait_for 10 "cdlist.idx was not written" test -f "$E2E_DIR/cdlist.idx"
+}
+
+# e2e_find_question: whether a shown window named Quibrel other than the main one is there, its
+# id then in E2E_FOUND.
+e2e_find_question() {
+    local id
+    E2E_FOUND=""
+    for id in $(xdotool search --onlyvisible --name '^Quibrel$' 2>/dev/null); do
+        [ "$id" != "$E2E_WINDOW" ] && E2E_FOUND=$id
+    done
+    [ -n "$E2E_FOUND" ]
 }
 
 # e2e_title_service GATE TITLE...: starts the local stand-in of the online title service, which
@@ -164,13 +200,16 @@ e2e_title_service() {
 # that keys typed next through the X test extension reach it. Keys are never sent to a window
 # by SendEvent: a key that closes the window would leave its own release without a target.
 e2e_focus() {
-    for _ in $(seq 50); do
-        timeout 1 xdotool windowfocus --sync "$1" 2>/dev/null || true
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-        kill -0 "$E2E_PID" 2>/dev/null || fail "the program ended: $(cat "$E2E_DIR/program.log")"
-        sleep 0.1
-    done
-    fail "the window $1 did not take the focus"
+    e2e_wait_for 5 "the window $1 did not take the focus" e2e_focused "$1"
+}
+
+# e2e_focused WINDOW: gives the window the focus; whether it holds it. Fails the test when the
+# program has ended.
+e2e_focused() {
+    timeout 1 xdotool windowfocus --sync "$1" || true
+    [ "$(xdotool getwindowfocus)" = "$1" ] && return 0
+    e2e_running
+    return 1
 }
 
 # e2e_cd_index_save DIALOG: clicks the CD Index dialog's Save button. It stands at 189,3 dialog
@@ -183,11 +222,12 @@ e2e_cd_index_save() {
 
 # e2e_wait_gone NAME: waits up to 5 s until no shown window's name matches.
 e2e_wait_gone() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "the window $1 stayed"
+    e2e_wait_for 5 "the window $1 stayed" e2e_none_shown "$1"
+}
+
+# e2e_none_shown NAME: whether no shown window's name matches.
+e2e_none_shown() {
+    ! xdotool search --onlyvisible --name "$1"
 }
 
 # e2e_dismiss_cd_index: an unknown disc opens the CD Index dialog at start; closes it with
@@ -202,11 +242,14 @@ e2e_dismiss_cd_index() {
 
 # e2e_wait_exit: waits up to 10 s for the program to end.
 e2e_wait_exit() {
-    for _ in $(seq 100); do
-        kill -0 "$E2E_PID" 2>/dev/null || { wait "$E2E_PID" || true; E2E_PID=""; return 0; }
-        sleep 0.1
-    done
-    fail "the program did not end"
+    e2e_wait_for 10 "the program did not end" e2e_ended
+}
+
+# e2e_ended: whether the program has ended; then reaps it and clears E2E_PID.
+e2e_ended() {
+    kill -0 "$E2E_PID" 2>/dev/null && return 1
+    wait "$E2E_PID" || true
+    E2E_PID=""
 }
 
 # e2e_geometry: sets WX WY WW WH from the program's window.
@@ -227,22 +270,29 @@ e2e_client_crop() {
 
 # e2e_wait_size W H: waits until the program's window has that size (W "" for any width).
 e2e_wait_size() {
-    for _ in $(seq 50); do
-        e2e_geometry
-        [ "$WH" -eq "$2" ] && { [ -z "$1" ] || [ "$WW" -eq "$1" ]; } && return 0
-        sleep 0.1
-    done
-    fail "the window is ${WW}x$WH, expected ${1:-any}x$2"
+    e2e_wait_for 5 "the window is not ${1:-any}x$2" e2e_size_is "$1" "$2"
+}
+
+# e2e_size_is W H: whether the program's window has that size (W "" for any width); its size
+# when not.
+e2e_size_is() {
+    e2e_geometry
+    [ "$WH" -eq "$2" ] && { [ -z "$1" ] || [ "$WW" -eq "$1" ]; } && return 0
+    echo "it is ${WW}x$WH"
+    return 1
 }
 
 # e2e_wait_place X Y: waits until the program's window stands there.
 e2e_wait_place() {
-    for _ in $(seq 50); do
-        e2e_geometry
-        [ "$WX" -eq "$1" ] && [ "$WY" -eq "$2" ] && return 0
-        sleep 0.1
-    done
-    fail "the window is at $WX,$WY, expected $1,$2"
+    e2e_wait_for 5 "the window is not at $1,$2" e2e_place_is "$1" "$2"
+}
+
+# e2e_place_is X Y: whether the program's window stands there; its place when not.
+e2e_place_is() {
+    e2e_geometry
+    [ "$WX" -eq "$1" ] && [ "$WY" -eq "$2" ] && return 0
+    echo "it is at $WX,$WY"
+    return 1
 }
 
 # e2e_middle_double_click X Y: at a point of the program's window (as e2e_geometry last saw it).
@@ -304,12 +354,13 @@ e2e_pulse() {
         -L "module-native-protocol-unix socket=$socket auth-anonymous=1" &
     PULSE_PID=$!
     export PULSE_SERVER="unix:$socket"
-    for _ in $(seq 50); do
-        pactl info >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    pactl info >/dev/null 2>&1 || fail "the PulseAudio server did not start: $(cat "$E2E_DIR/pulse.log")"
+    e2e_wait_for 5 "the PulseAudio server did not start" e2e_pulse_up
     pactl set-default-sink quibrel_null
+}
+
+# e2e_pulse_up: whether the private PulseAudio server answers; its log when not.
+e2e_pulse_up() {
+    pactl info >/dev/null 2>&1 || { cat "$E2E_DIR/pulse.log"; return 1; }
 }
 
 # e2e_pipewire: as e2e_pulse, on a private PipeWire with WirePlumber and its PulseAudio service
@@ -407,6 +458,17 @@ e2e_record() {
     RECORD_PID=$!
 }
 
+# e2e_wait_stream: waits up to 10 s until the program's stream stands on the sound server, so
+# that what it plays next goes out at once.
+e2e_wait_stream() {
+    e2e_wait_for 10 "the program's stream did not come up on the sound server" e2e_has_stream
+}
+
+# e2e_has_stream: whether the sound server holds a stream of a player.
+e2e_has_stream() {
+    [ -n "$(pactl list short sink-inputs)" ]
+}
+
 # e2e_load N: N busy loops, one per core to load, until e2e_unload.
 e2e_load() {
     LOAD_PIDS=()
@@ -425,11 +487,7 @@ e2e_unload() {
 
 # e2e_wait_recording FILE: waits until the recording has begun (its first bytes are written).
 e2e_wait_recording() {
-    for _ in $(seq 100); do
-        [ -s "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "the recording did not start"
+    e2e_wait_for --every 0.05 5 "the recording did not start" test -s "$1"
 }
 
 # e2e_wait_recorded FILE SECONDS: waits until the recording has taken SECONDS more of the sink's
@@ -437,11 +495,12 @@ e2e_wait_recording() {
 e2e_wait_recorded() {
     local want
     want=$(awk -v now="$(stat -c %s "$1")" -v s="$2" 'BEGIN { printf "%d", now + s * 44100 * 4 }')
-    for _ in $(seq 200); do
-        [ "$(stat -c %s "$1")" -ge "$want" ] && return 0
-        sleep 0.05
-    done
-    fail "the recording $1 stopped growing"
+    e2e_wait_for --every 0.05 10 "the recording $1 stopped growing" e2e_recorded "$1" "$want"
+}
+
+# e2e_recorded FILE BYTES: whether the recording holds that many bytes.
+e2e_recorded() {
+    [ "$(stat -c %s "$1")" -ge "$2" ]
 }
 
 e2e_stop_recording() {
@@ -472,12 +531,13 @@ e2e_system_menu() {
     e2e_focus "$E2E_WINDOW"
     before=$(e2e_visible_windows)
     xdotool key --clearmodifiers alt+space
-    for _ in $(seq 50); do
-        [ "$(e2e_visible_windows)" -gt "$before" ] && break
-        sleep 0.1
-    done
-    [ "$(e2e_visible_windows)" -gt "$before" ] || fail "the system menu did not open"
+    e2e_wait_for 5 "the system menu did not open" e2e_more_windows "$before"
     xdotool key "$@"
+}
+
+# e2e_more_windows N: whether more than N windows of the program are on the screen.
+e2e_more_windows() {
+    [ "$(e2e_visible_windows)" -gt "$1" ]
 }
 
 # e2e_disc PROGRAM TRACKS SECONDS: $E2E_DIR/disc.cue and disc.bin, made by the disc_image tool
@@ -496,32 +556,44 @@ e2e_openbox() {
         || fail "openbox and xprop are needed (scripts/install-deps --test)"
     openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
     OPENBOX_PID=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        kill -0 "$OPENBOX_PID" 2>/dev/null || fail "openbox ended: $(cat "$E2E_DIR/openbox.log")"
-        sleep 0.1
-    done
-    fail "openbox did not start: $(cat "$E2E_DIR/openbox.log")"
+    e2e_wait_for 10 "openbox did not start" e2e_openbox_up
+}
+
+# e2e_openbox_up: whether openbox manages windows; its log when not. Fails the test when openbox
+# has ended.
+e2e_openbox_up() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$OPENBOX_PID" 2>/dev/null || fail "openbox ended: $(cat "$E2E_DIR/openbox.log")"
+    cat "$E2E_DIR/openbox.log"
+    return 1
 }
 
 # e2e_wait_name WINDOW PATTERN: waits up to 5 s until the window's name matches.
 e2e_wait_name() {
-    local name=""
-    for _ in $(seq 50); do
-        name=$(xdotool getwindowname "$1" 2>/dev/null) || true
-        [[ $name =~ $2 ]] && return 0
-        sleep 0.1
-    done
-    fail "the window is named '$name', expected '$2'"
+    e2e_wait_for 5 "the window's name does not match '$2'" e2e_named "$1" "$2"
+}
+
+# e2e_named WINDOW PATTERN: whether the window's name matches; its name when not.
+e2e_named() {
+    local name
+    name=$(xdotool getwindowname "$1" 2>/dev/null) || true
+    [[ $name =~ $2 ]] && return 0
+    echo "it is '$name'"
+    return 1
 }
 
 # e2e_wait_state WINDOW STATE: waits up to 5 s until the window's WM_STATE is Normal or Iconic.
 e2e_wait_state() {
-    for _ in $(seq 50); do
-        xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state: $2" && return 0
-        sleep 0.1
-    done
-    fail "the window's state is not $2: $(xprop -id "$1" WM_STATE 2>&1)"
+    e2e_wait_for 5 "the window's state is not $2" e2e_state_is "$1" "$2"
+}
+
+# e2e_state_is WINDOW STATE: whether the window's WM_STATE is that; the state when not.
+e2e_state_is() {
+    local state
+    state=$(xprop -id "$1" WM_STATE 2>&1) || true
+    grep -q "window state: $2" <<<"$state" && return 0
+    echo "$state"
+    return 1
 }
 
 # e2e_weston PROGRAM: instead of e2e_setup, a Wayland session of its own: weston on its
@@ -537,14 +609,17 @@ e2e_weston() {
     weston --backend=headless-backend.so --xwayland --socket=quibrel-wayland --idle-time=0 \
         --width=1024 --height=768 --log="$E2E_DIR/weston.log" &
     WESTON_PID=$!
-    local display=""
-    for _ in $(seq 100); do
-        # The log appears a moment after weston starts.
-        display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_DIR/weston.log" 2>/dev/null) || true
-        [ -n "$display" ] && break
-        kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended: $(cat "$E2E_DIR/weston.log")"
-        sleep 0.1
-    done
-    [ -n "$display" ] || fail "weston offered no X display: $(cat "$E2E_DIR/weston.log")"
-    export WAYLAND_DISPLAY=quibrel-wayland DISPLAY=$display
+    e2e_wait_for 10 "weston offered no X display" e2e_weston_display
+    export WAYLAND_DISPLAY=quibrel-wayland DISPLAY=$E2E_FOUND
+}
+
+# e2e_weston_display: whether weston has named XWayland's display, then in E2E_FOUND; its log
+# when not. Fails the test when weston has ended.
+e2e_weston_display() {
+    # The log appears a moment after weston starts.
+    E2E_FOUND=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_DIR/weston.log" 2>/dev/null) || true
+    [ -n "$E2E_FOUND" ] && return 0
+    kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended: $(cat "$E2E_DIR/weston.log")"
+    cat "$E2E_DIR/weston.log" 2>/dev/null
+    return 1
 }

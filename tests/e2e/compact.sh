@@ -34,12 +34,11 @@ strip_look() {
     [ "$(e2e_pixel "$shot" $((WX + 1 + 178)) $((WY + 2)))" = "192,192,192" ] \
         && [ "$(e2e_pixel "$shot" $((WX + 1 + 180)) $((WY + 1 + 5)))" = "0,0,0" ]
 }
-for _ in $(seq 50); do
+strip_shown() { # strip_shown: a screenshot, and whether the strip looks so in it
     e2e_shot "$shot"
-    strip_look && break
-    sleep 0.1
-done
-strip_look || fail "the strip shows a caption bar or no black panel"
+    strip_look
+}
+e2e_wait_for 5 "the strip shows a caption bar or no black panel" strip_shown
 cyan=$(e2e_count "$shot" $((WX + 180)) "$WY" $((WW - 180)) "$WH" 0 199 199)
 [ "$cyan" -gt 20 ] || fail "too little cyan in the strip's display ($cyan pixels)"
 
@@ -68,11 +67,7 @@ to_strip 360 240
 # A right click on the strip opens its pop-up menu, a second window of the program; Exit is
 # its last entry.
 xdotool mousemove $((WX + 200)) $((WY + 18)) click 3
-for _ in $(seq 50); do
-    [ "$(xdotool search --onlyvisible --pid "$E2E_PID" | wc -l)" -gt 1 ] && break
-    sleep 0.1
-done
-[ "$(xdotool search --onlyvisible --pid "$E2E_PID" | wc -l)" -gt 1 ] || fail "no pop-up menu"
+e2e_wait_for 5 "no pop-up menu" e2e_more_windows 1
 xdotool key Up Return
 e2e_wait_exit
 [ "$(e2e_ini winsize)" = "1" ] || fail "winsize after Exit is '$(e2e_ini winsize)'"

@@ -10,8 +10,8 @@ e2e_pulse
 
 "$DISC_IMAGE" make "$E2E_DIR" 2 1
 e2e_record "$E2E_DIR/heard.raw"
-sleep 0.5
+e2e_wait_recording "$E2E_DIR/heard.raw"
 QUIBREL_CDROM="$E2E_DIR/disc.cue" DEVICE_PLAY_DELAY_MS=1000 "$DEVICE_PLAY" 2
-sleep 0.5
+e2e_wait_recorded "$E2E_DIR/heard.raw" 0.5
 e2e_stop_recording
 "$DISC_IMAGE" compare "$E2E_DIR/disc.bin" "$E2E_DIR/heard.raw" 1 || fail "the recording is not track 2"

@@ -16,10 +16,12 @@ xdotool key Return
 E2E_WINDOW=$(e2e_wait_window '^Quibrel$' --onlyvisible)
 # The main window stands from before Setup opened, and OK writes the options one by one after
 # the dialog has gone: the file is read once the last of them is there.
-for _ in $(seq 50); do
-    [ -n "$(e2e_ini volume)" ] && break
-    sleep 0.1
-done
+volume_written() { # volume_written: whether the last option is there; the file when not
+    [ -n "$(e2e_ini volume)" ] && return 0
+    cat "$E2E_DIR/QBREL.INI"
+    return 1
+}
+e2e_wait_for 5 "QBREL.INI lacks volume" volume_written
 for key in animated icongroup ontop autostart autostop eventsounds volume; do
     [ -n "$(e2e_ini "$key")" ] || fail "QBREL.INI lacks $key: $(cat "$E2E_DIR/QBREL.INI")"
 done

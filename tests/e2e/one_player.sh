@@ -12,7 +12,6 @@ source "$(dirname "$0")/common.bash"
 e2e_setup "$1"
 e2e_tools "$1"
 e2e_pulse
-command -v openbox >/dev/null && command -v xprop >/dev/null || fail "openbox and xprop are needed"
 program="$E2E_DIR/quibrel"
 
 # The command line alone.
@@ -23,14 +22,7 @@ status=0
 "$program" --bogus 2>"$E2E_DIR/bogus.txt" || status=$?
 [ "$status" -eq 2 ] && grep -q 'unknown option --bogus' "$E2E_DIR/bogus.txt" || fail "--bogus: status $status, $(cat "$E2E_DIR/bogus.txt")"
 
-openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
-WM_PID=$!
-trap 'kill $WM_PID 2>/dev/null; e2e_cleanup' EXIT
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+e2e_openbox
 
 # Two discs, both known to the index, so that no CD Index dialog opens: 3 tracks of 6 s, and
 # 2 tracks of 4 s in a folder of their own.

@@ -16,20 +16,20 @@ e2e_wait_for 10 "the service was not asked" test -s "$E2E_DIR/requests"
 e2e_focus "$dialog"
 # Painted: two looks in a row agree.
 import -window "$dialog" "$E2E_DIR/before.png"
-for _ in $(seq 50); do
-    sleep 0.1
+settled() { # settled: whether a new look agrees with the last, then kept as before.png
     import -window "$dialog" "$E2E_DIR/again.png"
-    e2e_same "$E2E_DIR/before.png" "$E2E_DIR/again.png" && break
+    e2e_same "$E2E_DIR/before.png" "$E2E_DIR/again.png" && return 0
     mv "$E2E_DIR/again.png" "$E2E_DIR/before.png"
-done
+    return 1
+}
+sleep 0.1 # two looks a tenth of a second apart
+e2e_wait_for 5 "the dialog's look did not settle" settled
 touch "$E2E_DIR/gate"
-changed=""
-for _ in $(seq 100); do
+changed() { # changed: whether the dialog looks other than before.png
     import -window "$dialog" "$E2E_DIR/after.png"
-    e2e_same "$E2E_DIR/before.png" "$E2E_DIR/after.png" || { changed=1; break; }
-    sleep 0.1
-done
-[ -n "$changed" ] || fail "the dialog did not take the titles"
+    ! e2e_same "$E2E_DIR/before.png" "$E2E_DIR/after.png"
+}
+e2e_wait_for 10 "the dialog did not take the titles" changed
 
 # Save; Enter answers Yes.
 e2e_cd_index_save "$dialog"

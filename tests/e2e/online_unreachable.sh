@@ -22,10 +22,12 @@ only_dialog() {
 # A closed port (common.bash points the service there).
 e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
 only_dialog
-for _ in $(seq 50); do
-    grep -q "online titles" "$E2E_DIR/program.log" && break
-    sleep 0.1
-done
+refusal_said() { # refusal_said: whether the refused lookup was told; what was said when not
+    grep -q "online titles" "$E2E_DIR/program.log" && return 0
+    cat "$E2E_DIR/program.log"
+    return 1
+}
+e2e_wait_for 5 "expected one line" refusal_said
 [ "$(grep -c "online titles" "$E2E_DIR/program.log")" -eq 1 ] || fail "expected one line: $(cat "$E2E_DIR/program.log")"
 e2e_focus "$E2E_WINDOW"
 xdotool key --clearmodifiers alt+F4

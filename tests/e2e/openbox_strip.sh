@@ -19,11 +19,13 @@ for step in $(seq 1 8); do
     xdotool mousemove $((WX + 200 + 10 * step)) $((WY + 18 + 5 * step))
 done
 xdotool mouseup 1
-for _ in $(seq 50); do
+moved() { # moved: whether the strip has come at least as far as 340,220; its place when not
     e2e_geometry
-    [ "$WX" -ge 340 ] && [ "$WY" -ge 220 ] && break
-    sleep 0.1
-done
+    [ "$WX" -ge 340 ] && [ "$WY" -ge 220 ] && return 0
+    echo "$WX,$WY"
+    return 1
+}
+e2e_wait_for 5 "the dragged strip is at" moved
 [ "$WX" -ge 340 ] && [ "$WX" -le 380 ] && [ "$WY" -ge 220 ] && [ "$WY" -le 240 ] \
     || fail "the dragged strip is at $WX,$WY"
 [ "$WH" -eq 37 ] || fail "the strip is ${WH} high after the drag"

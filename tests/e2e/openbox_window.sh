@@ -15,12 +15,14 @@ e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
 E2E_WINDOW=$(e2e_wait_window '^Quibrel$' --onlyvisible)
 e2e_wait_state "$E2E_WINDOW" Normal
 
-for _ in $(seq 50); do
-    xprop -id "$E2E_WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && break
-    sleep 0.1
-done
-xprop -id "$E2E_WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE \
-    || fail "always on top did not reach the window manager: $(xprop -id "$E2E_WINDOW" _NET_WM_STATE)"
+above() { # above: whether the manager keeps the window above; its state when not
+    local state
+    state=$(xprop -id "$E2E_WINDOW" _NET_WM_STATE)
+    grep -q _NET_WM_STATE_ABOVE <<<"$state" && return 0
+    echo "$state"
+    return 1
+}
+e2e_wait_for 5 "always on top did not reach the window manager" above
 
 # minimise_and_restore HOW: minimised by HOW, then restored by the window manager.
 minimise_and_restore() {
@@ -38,11 +40,7 @@ by_system_menu() {
     local before
     before=$(e2e_visible_windows)
     xdotool mousemove $((WX + 8)) $((WY + 8)) click 1
-    for _ in $(seq 50); do
-        [ "$(e2e_visible_windows)" -gt "$before" ] && break
-        sleep 0.1
-    done
-    [ "$(e2e_visible_windows)" -gt "$before" ] || fail "the system menu did not open"
+    e2e_wait_for 5 "the system menu did not open" e2e_more_windows "$before"
     xdotool key n
 }
 minimise_and_restore by_window_manager

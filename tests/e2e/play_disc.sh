@@ -7,28 +7,24 @@ source "$(dirname "$0")/common.bash"
 e2e_play_image "$1" 3 2
 panel="0 0 $((WW - 30)) 56"
 play_button="2 58 33 29"
-sleep 1 # let the output settle before anything is played
+e2e_wait_stream
 e2e_shot "$E2E_DIR/before.png"
 e2e_client_crop "$E2E_DIR/before.png" "$panel" "$E2E_DIR/panel-before.png"
 
 e2e_record "$E2E_DIR/heard.raw"
 e2e_wait_recording "$E2E_DIR/heard.raw"
 e2e_load 2
-xdotool mousemove $((client_x + 18)) $((client_y + 72)) click 1
-sleep 1
-e2e_shot "$E2E_DIR/playing.png"
-e2e_client_crop "$E2E_DIR/playing.png" "$panel" "$E2E_DIR/panel-playing.png"
-e2e_same "$E2E_DIR/panel-before.png" "$E2E_DIR/panel-playing.png" && fail "the display did not change on Play"
-
-# Three tracks of two seconds; then the display returns to where it started.
-sleep 5
-for _ in $(seq 40); do
+stopped() { # stopped: whether the panel is as it was before Play
     e2e_shot "$E2E_DIR/after.png"
     e2e_client_crop "$E2E_DIR/after.png" "$panel" "$E2E_DIR/panel-after.png"
-    e2e_same "$E2E_DIR/panel-before.png" "$E2E_DIR/panel-after.png" && break
-    sleep 0.25
-done
-e2e_same "$E2E_DIR/panel-before.png" "$E2E_DIR/panel-after.png" || fail "the display did not return to Stopped, track 01"
+    e2e_same "$E2E_DIR/panel-before.png" "$E2E_DIR/panel-after.png"
+}
+not_stopped() { ! stopped; }
+xdotool mousemove $((client_x + 18)) $((client_y + 72)) click 1
+e2e_wait_for 1 "the display did not change on Play" not_stopped
+
+# Three tracks of two seconds; then the display returns to where it started.
+e2e_wait_for --every 0.25 15 "the display did not return to Stopped, track 01" stopped
 e2e_client_crop "$E2E_DIR/after.png" "$play_button" "$E2E_DIR/play-after.png"
 # The click gave Play the focus, which Pause took over and handed back at the end: Play is back
 # in its focused face.

@@ -17,7 +17,7 @@ e2e_index_disc 8 "Four Tracks" One Two Three Four
 e2e_start QUIBREL_CDROM="$E2E_DIR/disc.cue"
 e2e_geometry
 play_button="2 58 33 29"
-sleep 1 # let the output settle before anything is played
+e2e_wait_stream
 e2e_shot "$E2E_DIR/before.png"
 e2e_client_crop "$E2E_DIR/before.png" "$play_button" "$E2E_DIR/play-before.png"
 
@@ -25,7 +25,7 @@ e2e_client_crop "$E2E_DIR/before.png" "$play_button" "$E2E_DIR/play-before.png"
 xdotool mousemove $((CLIENT_X + WW - 14)) $((CLIENT_Y + 44)) click 1
 dialog=$(e2e_wait_window '^Program CD$')
 eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/D/')"
-sleep 0.5 # first paint
+e2e_wait_for 10 "the Program CD dialog was not painted" e2e_painted "$dialog"
 # Dialog units to screen pixels, from the dialog's client size (187 x 154 units).
 frame=4 caption=22 # the modal frame and the caption bar
 dx() { echo $((DX + frame + ($1) * (DWIDTH - 2 * frame) / 187)); }
@@ -39,19 +39,19 @@ xdotool mousemove "$(dx 40)" "$(available_row 1)" click 1
 xdotool mousemove $add_button click 1
 
 e2e_record "$E2E_DIR/heard.raw"
-sleep 0.5
+e2e_wait_recording "$E2E_DIR/heard.raw"
 xdotool mousemove "$(dx 167)" "$(dy 14)" click 1
 e2e_wait_gone '^Program CD$'
 
 # Two tracks of two seconds; then the Play button is back.
-sleep $((2 * seconds))
-for _ in $(seq 40); do
+play_shown() { # play_shown: whether the Play button looks as it did before
     e2e_shot "$E2E_DIR/after.png"
     e2e_client_crop "$E2E_DIR/after.png" "$play_button" "$E2E_DIR/play-after.png"
-    e2e_same "$E2E_DIR/play-before.png" "$E2E_DIR/play-after.png" && break
-    sleep 0.25
-done
-e2e_same "$E2E_DIR/play-before.png" "$E2E_DIR/play-after.png" || fail "the player did not stop after the program"
+    e2e_same "$E2E_DIR/play-before.png" "$E2E_DIR/play-after.png"
+}
+play_gone() { ! play_shown; }
+e2e_wait_for 5 "the program did not start playing" play_gone
+e2e_wait_for --every 0.25 $((2 * seconds + 10)) "the player did not stop after the program" play_shown
 e2e_wait_recorded "$E2E_DIR/heard.raw" 1.5
 e2e_stop_recording
 "$tool" compare "$E2E_DIR/program.bin" "$E2E_DIR/heard.raw" || fail "the recording is not tracks 3 and 1"

@@ -26,20 +26,19 @@ crop() { # crop SHOT "X Y W H" OUT: a part of the client area
 # wait_row_change NAME: waits until the third row differs from the crop $E2E_DIR/NAME.png and
 # keeps the new look as $E2E_DIR/row.png.
 wait_row_change() {
-    for _ in $(seq 50); do
-        e2e_shot "$E2E_DIR/shot.png"
-        crop "$E2E_DIR/shot.png" "$third_row" "$E2E_DIR/row.png"
-        e2e_same "$E2E_DIR/$1.png" "$E2E_DIR/row.png" || return 0
-        sleep 0.2
-    done
-    fail "$2"
+    e2e_wait_for --every 0.2 10 "$2" row_changed "$1"
 }
-sleep 1 # let the output settle before anything is played
+row_changed() { # row_changed NAME: whether the third row differs from NAME.png, kept as row.png
+    e2e_shot "$E2E_DIR/shot.png"
+    crop "$E2E_DIR/shot.png" "$third_row" "$E2E_DIR/row.png"
+    ! e2e_same "$E2E_DIR/$1.png" "$E2E_DIR/row.png"
+}
+e2e_wait_stream
 e2e_shot "$E2E_DIR/shot.png"
 crop "$E2E_DIR/shot.png" "$third_row" "$E2E_DIR/stopped.png"
 
 e2e_record "$E2E_DIR/heard.raw"
-sleep 0.5
+e2e_wait_recording "$E2E_DIR/heard.raw"
 xdotool mousemove $((client_x + 18)) $((client_y + 72)) click 1
 wait_row_change stopped "the display did not change on Play"
 cp "$E2E_DIR/row.png" "$E2E_DIR/playing.png"
@@ -50,7 +49,7 @@ cp "$E2E_DIR/row.png" "$E2E_DIR/playing.png"
 # go over the display, away from the button: the button holds the mouse, so the release still
 # ends the seek.
 xdotool mousemove $((client_x + 158)) $((client_y + 72)) mousedown 1
-sleep 1
+sleep 1 # how long the button is held
 e2e_shot "$E2E_DIR/held.png"
 xdotool mousemove $((client_x + 60)) $((client_y + 10)) mouseup 1
 e2e_wait_recorded "$E2E_DIR/heard.raw" 2

@@ -31,14 +31,15 @@ e2e_server
 e2e_wait_for 10 "the program's connection to the server did not come up (logs in $E2E_DIR)" e2e_pipewire_says "pactl list clients" '"Quibrel"'
 e2e_record "$E2E_DIR/heard.raw"
 e2e_wait_recording "$E2E_DIR/heard.raw"
-e2e_click 0
-for _ in $(seq 60); do
-    sleep 0.25
+stopped() { # stopped: whether the panel is as it was before Play
     e2e_shot "$E2E_DIR/after.png"
     e2e_client_crop "$E2E_DIR/after.png" "$panel" "$E2E_DIR/panel-after.png"
-    e2e_same "$E2E_DIR/panel-before.png" "$E2E_DIR/panel-after.png" && break
-done
-e2e_same "$E2E_DIR/panel-before.png" "$E2E_DIR/panel-after.png" || fail "the disc did not come to its end"
+    e2e_same "$E2E_DIR/panel-before.png" "$E2E_DIR/panel-after.png"
+}
+not_stopped() { ! stopped; }
+e2e_click 0
+e2e_wait_for 5 "the display did not change on Play" not_stopped
+e2e_wait_for --every 0.25 15 "the disc did not come to its end" stopped
 e2e_wait_recorded "$E2E_DIR/heard.raw" 1.5
 e2e_stop_recording
 "$DISC_IMAGE" compare "$E2E_DIR/disc.bin" "$E2E_DIR/heard.raw" || fail "the disc was not heard through the server that came later"

@@ -21,21 +21,20 @@ e2e_same "$E2E_DIR/panel-stopped.png" "$E2E_DIR/panel-playing.png" && fail "the 
 server=$(e2e_server_pids)
 kill -STOP $server
 e2e_click 1
-sleep 0.1
+sleep 0.1 # what is checked: the window shows the click 100 ms after it
 shot_panel "$E2E_DIR/panel-now.png"
 e2e_same "$E2E_DIR/panel-stopped.png" "$E2E_DIR/panel-now.png" || fail "100 ms after Stop the window does not show it"
 e2e_click 0
-sleep 0.1
+sleep 0.1 # what is checked: the window shows the click 100 ms after it
 shot_panel "$E2E_DIR/panel-now.png"
 e2e_same "$E2E_DIR/panel-stopped.png" "$E2E_DIR/panel-now.png" && fail "100 ms after Play the window does not show it"
 kill -CONT $server
 
-for _ in $(seq 60); do
-    sleep 0.25
+stopped() { # stopped: whether the panel is as it was before Play
     shot_panel "$E2E_DIR/panel-now.png"
-    e2e_same "$E2E_DIR/panel-stopped.png" "$E2E_DIR/panel-now.png" && break
-done
-e2e_same "$E2E_DIR/panel-stopped.png" "$E2E_DIR/panel-now.png" || fail "the disc did not come to its end"
+    e2e_same "$E2E_DIR/panel-stopped.png" "$E2E_DIR/panel-now.png"
+}
+e2e_wait_for --every 0.25 15 "the disc did not come to its end" stopped
 e2e_wait_recorded "$E2E_DIR/heard.raw" 1.5
 e2e_stop_recording
 ending=$("$DISC_IMAGE" ending "$E2E_DIR/disc.bin" "$E2E_DIR/heard.raw") || fail "the disc's end was not heard: $ending"

@@ -34,8 +34,9 @@ sed -i 's/^x1=.*/x1=40/; s/^y1=.*/y1=30/' "$E2E_DIR/QBREL.INI"
 e2e_start QUIBREL_CDROM="$E2E_DIR/no-such-drive"
 e2e_geometry
 [ "$WX" -eq 40 ] && [ "$WY" -eq 30 ] || fail "saved place not taken: $WX,$WY"
+before=$(e2e_visible_windows)
 xdotool mousemove $((WX + 5)) $((WY + 5)) click 1
-sleep 0.5
+e2e_wait_for 5 "the system menu did not open" e2e_more_windows "$before"
 xdotool key c
 e2e_wait_exit
 [ "$(e2e_ini x1)" = "40" ] || fail "x1 after system-menu close is '$(e2e_ini x1)'"

@@ -22,9 +22,6 @@ x_click="$(dirname "$1")/tests/x_click"
 streams_running() { pactl list sink-inputs | grep -c 'Corked: no' || true; }
 [ "$(streams_running)" -eq 0 ] || fail "a stream plays before the click"
 "$x_click" "$E2E_WINDOW" $((CLIENT_X - WX + 18)) $((CLIENT_Y - WY + 72))
-for _ in $(seq 50); do
-    [ "$(streams_running)" -gt 0 ] && break
-    sleep 0.1
-done
-[ "$(streams_running)" -gt 0 ] || fail "no stream plays after a click on Play"
+stream_plays() { [ "$(streams_running)" -gt 0 ]; }
+e2e_wait_for 5 "no stream plays after a click on Play" stream_plays
 echo "wayland: ok"
