@@ -12,7 +12,12 @@ fail() {
     exit 1
 }
 
+# A failed script's directory (recordings, logs, screenshots) is kept under $E2E_KEEP, if set.
 e2e_cleanup() {
+    local status=$?
+    if [ "$status" != 0 ] && [ -n "${E2E_KEEP:-}" ] && [ -n "${E2E_DIR:-}" ]; then
+        mkdir -p "$E2E_KEEP" && cp -r "$E2E_DIR" "$E2E_KEEP/" 2>/dev/null || true
+    fi
     e2e_unload
     [ -n "${RECORD_PID:-}" ] && kill "$RECORD_PID" 2>/dev/null || true
     [ -n "${E2E_PID:-}" ] && kill "$E2E_PID" 2>/dev/null || true
