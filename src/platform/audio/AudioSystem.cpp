@@ -1,5 +1,5 @@
-// Built on first use; the output goes when the application object does, before the mixer
-// (a function-local static that lives to the end of the process).
+// Built on first use; the output goes when the application object does, and the mixer lives
+// to the end of the process.
 #include "platform/audio/AudioSystem.h"
 
 #include "platform/audio/AlsaOutput.h"
@@ -15,9 +15,12 @@
 
 namespace audio {
 
+// Never destroyed: the disc reader and the output use it from their own threads until the
+// process ends, and an exit() that skips main's unwinding (Qt's, when the display's connection
+// breaks) runs the static destructors while those threads still run.
 Mixer& processMixer()
 {
-    static Mixer mixer;
+    static Mixer& mixer = *new Mixer;
     return mixer;
 }
 

@@ -20,15 +20,26 @@
 namespace cdrom {
 
 namespace {
-    std::mutex logMutex;
-    std::string lastLibraryMessage;
+    // What libcdio said last, and the sources already reported. Never destroyed: the disc
+    // reader's thread may still use it while an exit() that skips main's unwinding runs the
+    // static destructors.
+    struct Messages {
+        std::mutex mutex;
+        std::string lastLibraryMessage;
+        std::set<std::string> reported;
+    };
+    Messages& messages()
+    {
+        static Messages& kept = *new Messages;
+        return kept;
+    }
 
     void keepLibraryMessage(cdio_log_level_t level, const char* message)
     {
         if (level < CDIO_LOG_WARN || !message)
             return;
-        std::lock_guard lock(logMutex);
-        lastLibraryMessage = message;
+        std::lock_guard lock(messages().mutex);
+        messages().lastLibraryMessage = message;
     }
 
     void installQuietLog()
@@ -42,10 +53,8 @@ namespace {
 
     void reportOnce(const std::string& path, const std::string& reason)
     {
-        static std::mutex mutex;
-        static std::set<std::string> reported;
-        std::lock_guard lock(mutex);
-        if (reported.insert(path).second)
+        std::lock_guard lock(messages().mutex);
+        if (messages().reported.insert(path).second)
             std::fprintf(stderr, "quibrel: cannot open CD drive or image %s: %s\n", path.c_str(),
                 reason.c_str());
     }
@@ -123,8 +132,8 @@ bool CdioDrive::openLocked()
         return false;
     }
     {
-        std::lock_guard lock(logMutex);
-        lastLibraryMessage.clear();
+        std::lock_guard lock(messages().mutex);
+        messages().lastLibraryMessage.clear();
     }
     CdIo_t* cdio = nullptr;
     if (files && endsWith(files->openPath(), ".cue"))
@@ -138,11 +147,15 @@ bool CdioDrive::openLocked()
     if (files)
         files->removeSheetCopy();
     if (!cdio) {
-        std::lock_guard lock(logMutex);
+        std::string said;
+        {
+            std::lock_guard lock(messages().mutex);
+            said = messages().lastLibraryMessage;
+        }
         reportOnce(m_path,
-            lastLibraryMessage.empty() ? (m_image ? "libcdio cannot read it as a disc image"
-                                                  : "libcdio cannot open it as a CD drive")
-                                       : "libcdio says: " + lastLibraryMessage);
+            said.empty() ? (m_image ? "libcdio cannot read it as a disc image"
+                                    : "libcdio cannot open it as a CD drive")
+                         : "libcdio says: " + said);
         return false;
     }
     m_handle = std::make_unique<Handle>();
