@@ -273,6 +273,14 @@ e2e_client_crop() {
     e2e_crop "$1" $((CLIENT_X + $2)) $((CLIENT_Y + $3)) "$4" "$5" "$6"
 }
 
+# e2e_looks_as REFERENCE REGION: whether the region ("X Y W H" of the client area) of a new
+# screenshot, left in $E2E_DIR/after.png, has the same pixels as the image REFERENCE.
+e2e_looks_as() {
+    e2e_shot "$E2E_DIR/after.png"
+    e2e_client_crop "$E2E_DIR/after.png" "$2" "$E2E_DIR/after-region.png"
+    e2e_same "$1" "$E2E_DIR/after-region.png"
+}
+
 # e2e_wait_size W H: waits until the program's window has that size (W "" for any width).
 e2e_wait_size() {
     e2e_wait_for 5 "the window is not ${1:-any}x$2" e2e_size_is "$1" "$2"

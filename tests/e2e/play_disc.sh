@@ -15,9 +15,7 @@ e2e_record "$E2E_DIR/heard.raw"
 e2e_wait_recording "$E2E_DIR/heard.raw"
 e2e_load 2
 stopped() { # stopped: whether the panel is as it was before Play
-    e2e_shot "$E2E_DIR/after.png"
-    e2e_client_crop "$E2E_DIR/after.png" "$panel" "$E2E_DIR/panel-after.png"
-    e2e_same "$E2E_DIR/panel-before.png" "$E2E_DIR/panel-after.png"
+    e2e_looks_as "$E2E_DIR/panel-before.png" "$panel"
 }
 not_stopped() { ! stopped; }
 xdotool mousemove $((client_x + 18)) $((client_y + 72)) click 1

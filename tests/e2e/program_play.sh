@@ -45,9 +45,7 @@ e2e_wait_gone '^Program CD$'
 
 # Two tracks of two seconds; then the Play button is back.
 play_shown() { # play_shown: whether the Play button looks as it did before
-    e2e_shot "$E2E_DIR/after.png"
-    e2e_client_crop "$E2E_DIR/after.png" "$play_button" "$E2E_DIR/play-after.png"
-    e2e_same "$E2E_DIR/play-before.png" "$E2E_DIR/play-after.png"
+    e2e_looks_as "$E2E_DIR/play-before.png" "$play_button"
 }
 play_gone() { ! play_shown; }
 e2e_wait_for 5 "the program did not start playing" play_gone
